@@ -1,0 +1,289 @@
+#include "common/controls.h"
+
+#include "common/form.h"
+#include "common/vb.h"
+#include "platform/platform.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+// ---- Label ------------------------------------------------------------------
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setAccessibleName(caption);
+    setWordWrap(true);
+}
+
+void Label::setCaption(const QString& c) {
+    setText(c);
+    setAccessibleName(c);
+}
+
+quint32 Label::BackColor() const { return vb::backColor(this); }
+
+void Label::setBackColor(quint32 bgr) { vb::setBackColor(this, bgr); }
+
+void Label::setForeColor(quint32 bgr) { vb::setForeColor(this, bgr); }
+
+void Label::onClick(Handler h) {
+    m_click = std::move(h);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Label::click() {
+    if (m_click)
+        m_click();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    const bool was = m_pressed;
+    m_pressed = false;
+    if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        click();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+void Label::keyPressEvent(QKeyEvent* e) {
+    if (m_click && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+// ---- CommandButton ------------------------------------------------------------
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+    setAccessibleName(caption);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (m_click)
+            m_click();
+    });
+}
+
+void CommandButton::setCaption(const QString& c) {
+    setText(c);
+    setAccessibleName(c);
+}
+
+void CommandButton::setBackColor(quint32 bgr) {
+    const QColor c = vb::color(bgr);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; border-radius: 3px;"
+                                 " padding: 2px 6px; }"
+                                 "QPushButton:hover { background-color: %3; }"
+                                 "QPushButton:pressed { background-color: %2; }"
+                                 "QPushButton:focus { border: 2px solid #1f4e9c; }")
+                      .arg(c.name(), c.darker(160).name(), c.lighter(108).name()));
+    setProperty("vbBackColor", QVariant::fromValue(bgr));
+}
+
+// ---- PictureButton ------------------------------------------------------------
+
+PictureButton::PictureButton(QWidget* parent, const QString& words, Painter painter)
+    : QWidget(parent), m_painter(std::move(painter)) {
+    setAccessibleName(words);
+    setToolTip(words);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void PictureButton::click() {
+    if (m_click)
+        m_click();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_painter)
+        m_painter(p, rect(), m_hover);
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(31, 78, 156), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* e) { m_pressed = e->button() == Qt::LeftButton; }
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
+    const bool was = m_pressed;
+    m_pressed = false;
+    if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        click();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void PictureButton::enterEvent(QEnterEvent*) {
+    m_hover = true;
+    update();
+}
+
+void PictureButton::leaveEvent(QEvent*) {
+    m_hover = false;
+    update();
+}
+
+// ---- OptionButton ------------------------------------------------------------
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
+    setAccessibleName(caption);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_silent && m_click)
+            m_click();
+    });
+}
+
+void OptionButton::setCaption(const QString& c) {
+    setText(c);
+    setAccessibleName(c);
+}
+
+void OptionButton::setValue(bool on) {
+    if (on == isChecked())
+        return;
+    m_silent = true;
+    if (on) {
+        setChecked(true);
+    } else {
+        // An exclusive option cannot be cleared while exclusive.
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+    }
+    m_silent = false;
+    if (on && m_click)
+        m_click();
+}
+
+// ---- CheckBox ------------------------------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
+    setAccessibleName(caption);
+}
+
+// ---- TextBox ---------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent, const QString& text) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    setText(text);
+}
+
+QString TextBox::Text() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+void TextBox::setText(const QString& t) {
+    QString shown = t;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(shown);
+    verticalScrollBar()->setValue(0);
+}
+
+void TextBox::setLocked(bool on) {
+    setReadOnly(on);
+    // A locked box still lets the learner select and copy.
+    setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                               : Qt::TextEditorInteraction);
+}
+
+ProtectedTextBox::ProtectedTextBox(QWidget* parent, const QString& text) : TextBox(parent, text) {
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void ProtectedTextBox::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::RightButton) {
+        TextBox::mousePressEvent(e);
+        return;
+    }
+    setEnabled(false);
+    setEnabled(true);
+    auto* owner = qobject_cast<Form*>(window());
+    if (owner && owner->popmenu)
+        platform::menus().popup(owner->popmenu, e->globalPosition().toPoint());
+}
+
+// ---- LineBox ---------------------------------------------------------------------
+
+LineBox::LineBox(QWidget* parent, const QString& text) : QLineEdit(text, parent) {}
+
+// ---- ListBox ---------------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_silent && row >= 0 && m_click)
+            m_click();
+    });
+}
+
+void ListBox::AddItem(const QString& item) {
+    m_silent = true;
+    addItem(item);
+    m_silent = false;
+}
+
+void ListBox::Clear() {
+    m_silent = true;
+    clear();
+    m_silent = false;
+}
+
+void ListBox::setListIndex(int i) {
+    if (i < -1 || i >= count())
+        return;
+    m_silent = true;
+    setCurrentRow(i);
+    if (i < 0)
+        clearSelection();
+    m_silent = false;
+    if (i >= 0 && m_click)
+        m_click();
+}
+
+QString ListBox::Text() const {
+    const QListWidgetItem* it = currentItem();
+    return it ? it->text() : QString();
+}
+
+QString ListBox::List(int i) const {
+    const QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+// ---- ComboBox --------------------------------------------------------------------
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (m_click)
+            m_click();
+    });
+}
+
+void ComboBox::setText(const QString& t) { setEditText(t); }

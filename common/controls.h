@@ -1,0 +1,199 @@
+// The controls of the window designs, with the old toolkit's rules:
+// - Label, PictureButton and CommandButton call their Click handler on a
+//   click by the learner.
+// - OptionButton: setValue(true) on an option that is not set sets it, clears
+//   the others of its container and runs its Click before returning; a click
+//   by the learner that sets it runs Click too. Click means "becomes set".
+//   setValue(false) clears it and raises nothing.
+// - ListBox: setListIndex(i) selects position i and runs Click before it
+//   returns; a selection by the learner runs Click. Filling or clearing the
+//   list raises nothing.
+// - ComboBox: an editable text with a drop-down list; picking from the list
+//   runs Click, typing and setText() raise nothing.
+// Every clickable control carries an accessible name: its caption, or the
+// words its picture shows.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <map>
+
+class Form;
+
+using Handler = std::function<void()>;
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = {});
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c);
+    quint32 BackColor() const;
+    void setBackColor(quint32 bgr);
+    void setForeColor(quint32 bgr);
+    // Makes the label a link or a hot spot: hand cursor and a Click handler.
+    void onClick(Handler h);
+    void click();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Handler m_click;
+    bool m_pressed = false;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent, const QString& caption = {});
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c);
+    // Graphical style with a back colour of its own.
+    void setBackColor(quint32 bgr);
+    void onClick(Handler h) { m_click = std::move(h); }
+
+private:
+    Handler m_click;
+};
+
+// A picture used as a button. The picture is painted by a function, so the
+// artwork is the program's own; `words` are what the picture shows.
+class PictureButton : public QWidget {
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter&, const QRect&, bool hover)>;
+    PictureButton(QWidget* parent, const QString& words, Painter painter);
+    void onClick(Handler h) { m_click = std::move(h); }
+    void click();
+    QString words() const { return accessibleName(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    Painter m_painter;
+    Handler m_click;
+    bool m_pressed = false;
+    bool m_hover = false;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent, const QString& caption = {});
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c);
+    bool Value() const { return isChecked(); }
+    void setValue(bool on);
+    void onClick(Handler h) { m_click = std::move(h); }
+
+private:
+    Handler m_click;
+    bool m_silent = false;
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent, const QString& caption = {});
+    bool Value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+// A multi-line text box with a vertical scroll bar. Text() and setText() speak
+// CR LF, as the content does.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, const QString& text = QStringLiteral("Text1"));
+    QString Text() const;
+    void setText(const QString& t);
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on);
+};
+
+// A text box whose right-button press switches the box off and on again, so
+// that its own edit menu does not open, and pops up its window's one-item
+// menu instead. A left press works as usual.
+class ProtectedTextBox : public TextBox {
+    Q_OBJECT
+public:
+    explicit ProtectedTextBox(QWidget* parent, const QString& text = QStringLiteral("Text1"));
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A one-line entry field.
+class LineBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LineBox(QWidget* parent, const QString& text = {});
+    QString Text() const { return text(); }
+    void setText(const QString& t) { QLineEdit::setText(t); }
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent);
+    void AddItem(const QString& item);
+    void Clear();
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int i);
+    // The selected item's text, or "" when nothing is selected.
+    QString Text() const;
+    QString List(int i) const;
+    void onClick(Handler h) { m_click = std::move(h); }
+
+private:
+    Handler m_click;
+    bool m_silent = false;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent);
+    void AddItem(const QString& item) { addItem(item); }
+    QString Text() const { return currentText(); }
+    void setText(const QString& t);
+    void onClick(Handler h) { m_click = std::move(h); }
+
+private:
+    Handler m_click;
+};
+
+// Indexed controls ("Label3(1..23)"); indexes need not start at 0 or be dense.
+template <class T> class ControlArray {
+public:
+    void add(int index, T* control) { m_items[index] = control; }
+    T* operator()(int index) const {
+        auto it = m_items.find(index);
+        return it == m_items.end() ? nullptr : it->second;
+    }
+    bool has(int index) const { return m_items.count(index) != 0; }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+    std::size_t size() const { return m_items.size(); }
+
+private:
+    std::map<int, T*> m_items;
+};

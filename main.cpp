@@ -1,0 +1,60 @@
+#include "common/form.h"
+#include "common/vb.h"
+#include "shell/artwork.h"
+#include "shell/form8.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Start-up measurement for bench/: report when the start screen is first
+// painted, then end.
+class FirstPaintProbe : public QObject {
+public:
+    explicit FirstPaintProbe(QElapsedTimer clock) : m_clock(clock) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, [this] {
+                std::printf("first-paint-ms %lld\n", static_cast<long long>(m_clock.elapsed()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumbra"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(artwork::appIcon());
+    vb::installFontSubstitutions();
+    QApplication::setFont(vb::font(QStringLiteral("Noto Sans CJK SC"), 9));
+
+    Form8* start = form<Form8>();
+    FirstPaintProbe probe(clock);
+    if (qEnvironmentVariableIsSet("LUMBRA_BENCH_FIRST_PAINT"))
+        start->installEventFilter(&probe);
+    start->Show();
+
+    const int rc = QApplication::exec();
+    Forms::unloadAll();
+    return rc;
+}

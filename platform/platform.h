@@ -1,0 +1,143 @@
+// Platform services that the windows use: message boxes, the shell, the file
+// system on "drive C", the office programs, window placement, random numbers,
+// pop-up menus and the end of the program.
+//
+// Every service is a small interface. The desktop implementation lives in
+// desktopplatform.cpp; tests install fakes, so no test ever blocks on a modal
+// box, starts a process or waits for the clock.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QMenu;
+class QWidget;
+
+namespace platform {
+
+// ---- Message boxes -------------------------------------------------------
+
+// The message-box flags the windows pass, as the old toolkit wrote them.
+enum MessageFlags : int {
+    MbOk = 0x00,
+    MbOkCancel = 0x01,
+    MbYesNo = 0x04,
+    MbIconQuestion = 0x20,
+    MbIconWarning = 0x30,
+    MbDefButton2 = 0x100,
+};
+
+enum class Button { Ok, Cancel, Yes, No };
+
+// Title shown on a box that has no title of its own.
+inline constexpr const char* kProgramTitle = "Lumbra";
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal box and returns the button pressed. `title` empty means
+    // the box has no title of its own and shows the program title.
+    virtual Button show(QWidget* owner, const QString& text, int flags, const QString& title) = 0;
+};
+
+// ---- Shell --------------------------------------------------------------
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a web address or a "mailto:" address with the desktop's handler.
+    // `owner` and `showCommand` are recorded for the caller's sake; the
+    // desktop decides how the browser or mail client comes up.
+    virtual bool open(const QString& target, QWidget* owner, int showCommand) = 0;
+    // Opens a host folder in the desktop's file manager (a new window).
+    virtual bool openFolder(const QString& hostFolder) = 0;
+};
+
+// ---- File system: drive C -------------------------------------------------
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Host path for a Windows path on drive C ("c:\verid\32569226"), or an
+    // empty text when the path is not one the program may touch.
+    virtual QString hostPath(const QString& windowsPath) const = 0;
+    virtual bool folderExists(const QString& windowsPath) const = 0;
+    virtual bool createFolder(const QString& windowsPath) = 0;
+    virtual bool setCurrentFolder(const QString& windowsPath) = 0;
+};
+
+// ---- Office programs ------------------------------------------------------
+
+enum class OfficeApp { Writer, Calc, Impress };
+
+enum class StartResult { Started, NotInstalled, Failed };
+
+class Office {
+public:
+    virtual ~Office() = default;
+    // Starts the program detached, in `hostWorkingFolder`, with a new document.
+    virtual StartResult start(OfficeApp app, const QString& hostWorkingFolder) = 0;
+};
+
+// ---- Window placement -------------------------------------------------------
+
+class WindowPlacement {
+public:
+    virtual ~WindowPlacement() = default;
+    // Puts the window into the always-on-top band; keeps its place and size.
+    virtual void keepOnTop(QWidget* window) = 0;
+};
+
+// ---- Random numbers -------------------------------------------------------
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // Uniform in [0, 1).
+    virtual double next() = 0;
+};
+
+// ---- Pop-up menus ---------------------------------------------------------
+
+class Menus {
+public:
+    virtual ~Menus() = default;
+    // Pops the menu up at a global position and returns when it closes.
+    virtual void popup(QMenu* menu, const QPoint& globalPos) = 0;
+};
+
+// ---- The program itself -----------------------------------------------------
+
+class Application {
+public:
+    virtual ~Application() = default;
+    // Ends the program at once; no handler of any window runs.
+    virtual void quit() = 0;
+};
+
+struct Services {
+    MessageBoxes* messages = nullptr;
+    Shell* shell = nullptr;
+    FileSystem* files = nullptr;
+    Office* office = nullptr;
+    WindowPlacement* placement = nullptr;
+    Random* random = nullptr;
+    Menus* menus = nullptr;
+    Application* application = nullptr;
+};
+
+// The services in use. The desktop ones are installed on first use unless a
+// test has installed its own.
+Services& services();
+void install(const Services& s);
+
+inline MessageBoxes& messages() { return *services().messages; }
+inline Shell& shell() { return *services().shell; }
+inline FileSystem& files() { return *services().files; }
+inline Office& office() { return *services().office; }
+inline WindowPlacement& placement() { return *services().placement; }
+inline Random& random() { return *services().random; }
+inline Menus& menus() { return *services().menus; }
+inline Application& application() { return *services().application; }
+
+} // namespace platform

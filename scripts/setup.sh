@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what the build, the program and the tests need on Debian 12, when
+# something is missing.
+set -euo pipefail
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-noto-cjk xdg-utils time)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [[ $(id -u) -ne 0 ]] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

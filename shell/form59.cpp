@@ -1,0 +1,75 @@
+#include "shell/form59.h"
+
+#include "common/vb.h"
+#include "platform/platform.h"
+#include "shell/artwork.h"
+#include "shell/contact.h"
+#include "shell/form26.h"
+
+Form59::Form59() {
+    setCaption(QStringLiteral("全国计算机等级考试_viZE Zezuvazave_二级Access数据库程序设计"));
+    setFixedSingle();
+    setWindowIcon(artwork::appIcon());
+    setClientSizeTwips(7800, 5400);
+
+    Image1 = new Picture(this, [](QPainter& p, const QRect& r) {
+        artwork::menuBackground(p, r, QStringLiteral("二级 Access数据库程序设计"));
+    });
+    Image1->setGeometry(rect());
+
+    const auto button = [this](const QString& caption, int left) {
+        auto* b = new CommandButton(this, caption);
+        b->setBackColor(0x00C0FFFF);
+        b->setFont(vb::font(QStringLiteral("宋体"), 12));
+        b->setGeometry(vb::twipsRect(left, 2400, 1800, 840));
+        return b;
+    };
+    Command1 = button(QStringLiteral("考试大纲"), 720);
+    Command4 = button(QStringLiteral("进入系统"), 3000);
+    Command2 = button(QStringLiteral("退出系统"), 5280);
+    Command1->onClick([this] { Command1_Click(); });
+    Command4->onClick([this] { Command4_Click(); });
+    Command2->onClick([this] { Command2_Click(); });
+    // The mock exam is not part of this build yet.
+    Command4->setEnabled(false);
+
+    const QRect frame = vb::twipsRect(480, 2160, 6840, 1320);
+    Lines.add(1, new Line(this, Qt::black, frame.left(), frame.top(), frame.right(), frame.top()));
+    Lines.add(2, new Line(this, QColor(26, 104, 186), frame.left(), frame.bottom(), frame.right(), frame.bottom()));
+    Lines.add(3, new Line(this, QColor(26, 104, 186), frame.left(), frame.top(), frame.left(), frame.bottom()));
+    Lines.add(4, new Line(this, QColor(26, 104, 186), frame.right(), frame.top(), frame.right(), frame.bottom()));
+
+    Label1 = new Label(this, QStringLiteral("更多模拟考试软件请登陆岚拓软件网站下载......"));
+    Label1->setBackColor(0x0080C0FF);
+    Label1->setForeColor(0x00800000);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(vb::twipsRect(480, 3780, 6840, 360));
+
+    const auto link = [this](const QString& caption, int top) {
+        auto* l = new Label(this, caption);
+        l->setWordWrap(false);
+        l->setBackColor(0x0080C0FF);
+        l->setForeColor(0x00800000);
+        l->setFont(vb::font(QStringLiteral("宋体"), 9, false, true));
+        l->adjustSize();
+        l->move(vb::twips(480), vb::twips(top));
+        return l;
+    };
+    Label2 = link(QStringLiteral("岚拓网址：") + contact::kWebAddress, 4440);
+    Label2->onClick([this] { Label2_Click(); });
+    Label5 = link(QStringLiteral("联系邮箱：") + contact::kMailAddress, 4800);
+    Label5->onClick([this] { Label5_Click(); });
+}
+
+void Form59::Command1_Click() { form<Form26>()->Show(); }
+
+void Form59::Command2_Click() { platform::application().quit(); }
+
+void Form59::Command4_Click() {
+    Hide();
+    Unload();
+}
+
+void Form59::Label2_Click() { contact::openWeb(); }
+
+void Form59::Label5_Click() { contact::openMail(this); }

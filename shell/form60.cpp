@@ -1,0 +1,99 @@
+#include "shell/form60.h"
+
+#include "common/vb.h"
+#include "shell/artwork.h"
+#include "shell/contact.h"
+#include "shell/form26.h"
+#include "shell/form8.h"
+
+Form60::Form60() {
+    setCaption(QStringLiteral("全国计算机等级考试_viZE Zezuvazave"));
+    setFixedSingle();
+    setWindowIcon(artwork::appIcon());
+    setClientSizeTwips(9600, 6600);
+
+    Image1 = new Picture(this, [](QPainter& p, const QRect& r) {
+        artwork::menuBackground(p, r, QStringLiteral("二级 MS Office高级应用 · 学习与模拟考试"));
+    });
+    Image1->setGeometry(rect());
+
+    const auto mainButton = [this](const QString& caption, int left) {
+        auto* b = new CommandButton(this, caption);
+        b->setBackColor(0x00C0FFFF);
+        b->setFont(vb::font(QStringLiteral("华文中宋"), 12));
+        b->setGeometry(vb::twipsRect(left, 2880, 1800, 960));
+        return b;
+    };
+    Command1 = mainButton(QStringLiteral("考试大纲"), 720);
+    Command2 = mainButton(QStringLiteral("考点练习"), 2820);
+    Command3 = mainButton(QStringLiteral("单元测验"), 4920);
+    Command4 = mainButton(QStringLiteral("模拟考试"), 7020);
+    Command1->onClick([this] { Command1_Click(); });
+    Command2->onClick([this] { Command2_Click(); });
+    Command3->onClick([this] { Command3_Click(); });
+    Command4->onClick([this] { Command4_Click(); });
+    // Features that this build does not carry yet keep their buttons off.
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    Command4->setEnabled(false);
+
+    const QRect frame = vb::twipsRect(480, 2520, 8640, 1680);
+    const QColor lineColor(26, 104, 186);
+    Lines.add(2, new Line(this, lineColor, frame.left(), frame.top(), frame.right(), frame.top()));
+    Lines.add(3, new Line(this, lineColor, frame.left(), frame.bottom(), frame.right(), frame.bottom()));
+    Lines.add(4, new Line(this, lineColor, frame.left(), frame.top(), frame.left(), frame.bottom()));
+    Lines.add(5, new Line(this, lineColor, frame.right(), frame.top(), frame.right(), frame.bottom()));
+
+    Label1 = new Label(this, QStringLiteral("更多模拟考试软件请登陆岚拓软件网站下载......"));
+    Label1->setBackColor(0x0080C0FF);
+    Label1->setForeColor(0x00800000);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(vb::twipsRect(480, 4560, 8640, 360));
+
+    const auto link = [this](const QString& caption, int top) {
+        auto* l = new Label(this, caption);
+        l->setWordWrap(false);
+        l->setBackColor(0x0080C0FF);
+        l->setForeColor(0x00800000);
+        l->setFont(vb::font(QStringLiteral("宋体"), 9, false, true));
+        l->adjustSize();
+        l->move(vb::twips(480), vb::twips(top));
+        return l;
+    };
+    Label2 = link(QStringLiteral("岚拓网址：") + contact::kWebAddress, 5400);
+    Label2->onClick([this] { Label2_Click(); });
+    Label5 = link(QStringLiteral("联系邮箱：") + contact::kMailAddress, 5760);
+    Label5->onClick([this] { Label5_Click(); });
+
+    Command7 = new CommandButton(this, QStringLiteral("退出"));
+    Command7->setBackColor(0x000080FF);
+    Command7->setGeometry(vb::twipsRect(8280, 5880, 960, 420));
+    Command7->onClick([this] { Command7_Click(); });
+}
+
+void Form60::Command1_Click() { form<Form26>()->Show(); }
+
+void Form60::Command2_Click() {
+    Hide();
+    Unload();
+}
+
+void Form60::Command3_Click() {
+    Hide();
+    Unload();
+}
+
+void Form60::Command4_Click() {
+    Hide();
+    Unload();
+}
+
+void Form60::Command7_Click() {
+    form<Form8>()->Show();
+    Hide();
+    Unload();
+}
+
+void Form60::Label2_Click() { contact::openWeb(); }
+
+void Form60::Label5_Click() { contact::openMail(this); }

@@ -1,0 +1,110 @@
+#include "support/fakeplatform.h"
+
+#include "common/form.h"
+#include "common/itemstore.h"
+#include "common/timer.h"
+#include "common/vb.h"
+#include "platform/drivec.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace fake {
+
+platform::Button MessageBoxes::show(QWidget* owner, const QString& text, int flags, const QString& title) {
+    const Box box{owner, text, flags, title};
+    shown.append(box);
+    if (whileOpen)
+        whileOpen(box);
+    if (!answers.empty()) {
+        const platform::Button b = answers.front();
+        answers.pop_front();
+        return b;
+    }
+    const int kind = flags & 0x0F;
+    if (kind == platform::MbYesNo)
+        return (flags & platform::MbDefButton2) ? platform::Button::No : platform::Button::Yes;
+    return platform::Button::Ok;
+}
+
+bool Shell::open(const QString& target, QWidget* owner, int showCommand) {
+    opened.append({target, owner, showCommand});
+    return true;
+}
+
+bool Shell::openFolder(const QString& hostFolder) {
+    folders.append(hostFolder);
+    return folderResult;
+}
+
+QString FileSystem::hostPath(const QString& windowsPath) const { return platform::mapDriveCPath(m_root, windowsPath); }
+
+bool FileSystem::folderExists(const QString& windowsPath) const {
+    const QString p = hostPath(windowsPath);
+    return !p.isEmpty() && QFileInfo(p).isDir();
+}
+
+bool FileSystem::createFolder(const QString& windowsPath) {
+    if (failCreate)
+        return false;
+    const QString p = hostPath(windowsPath);
+    return !p.isEmpty() && (QDir().mkdir(p) || QFileInfo(p).isDir());
+}
+
+bool FileSystem::setCurrentFolder(const QString& windowsPath) {
+    if (failChange)
+        return false;
+    const QString p = hostPath(windowsPath);
+    if (p.isEmpty() || !QFileInfo(p).isDir())
+        return false;
+    currentFolders.append(p);
+    return true;
+}
+
+platform::StartResult Office::start(platform::OfficeApp app, const QString& folder) {
+    started.append({app, folder});
+    return result;
+}
+
+double Random::next() {
+    if (values.empty())
+        return 0.0;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+}
+
+Environment::Environment() {
+    m_files = std::make_unique<FileSystem>(m_driveC.path());
+    files = m_files.get();
+    platform::Services s;
+    s.messages = &messages;
+    s.shell = &shell;
+    s.files = files;
+    s.office = &office;
+    s.placement = &placement;
+    s.random = &random;
+    s.menus = &menus;
+    s.application = &application;
+    platform::install(s);
+    Timer::setManualClock(true);
+    vb::installFontSubstitutions();
+    store().reset();
+}
+
+Environment::~Environment() {
+    Forms::unloadAll();
+    settle();
+    store().reset();
+    platform::install(platform::Services{});
+}
+
+void Environment::settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace fake

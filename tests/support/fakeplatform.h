@@ -1,0 +1,125 @@
+// Test doubles of the platform services, and the environment every window
+// test runs in: fakes installed, clocks manual, a temporary drive C, and all
+// windows and the item store discarded afterwards.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace fake {
+
+struct Box {
+    QWidget* owner;
+    QString text;
+    int flags;
+    QString title; // as passed; empty = the program title
+};
+
+class MessageBoxes : public platform::MessageBoxes {
+public:
+    platform::Button show(QWidget* owner, const QString& text, int flags, const QString& title) override;
+    // Answers for the next boxes, in order; a box with no scripted answer is
+    // answered with its default button.
+    std::deque<platform::Button> answers;
+    // Runs while a box is "open" (to test what happens meanwhile).
+    std::function<void(const Box&)> whileOpen;
+    QList<Box> shown;
+};
+
+struct Opened {
+    QString target;
+    QWidget* owner;
+    int showCommand;
+};
+
+class Shell : public platform::Shell {
+public:
+    bool open(const QString& target, QWidget* owner, int showCommand) override;
+    bool openFolder(const QString& hostFolder) override;
+    QList<Opened> opened;
+    QStringList folders;
+    bool folderResult = true;
+};
+
+class FileSystem : public platform::FileSystem {
+public:
+    explicit FileSystem(QString root) : m_root(std::move(root)) {}
+    QString hostPath(const QString& windowsPath) const override;
+    bool folderExists(const QString& windowsPath) const override;
+    bool createFolder(const QString& windowsPath) override;
+    bool setCurrentFolder(const QString& windowsPath) override;
+    QString root() const { return m_root; }
+    bool failCreate = false;
+    bool failChange = false;
+    QStringList currentFolders; // every folder made current, in order
+
+private:
+    QString m_root;
+};
+
+class Office : public platform::Office {
+public:
+    platform::StartResult start(platform::OfficeApp app, const QString& folder) override;
+    QList<QPair<platform::OfficeApp, QString>> started;
+    platform::StartResult result = platform::StartResult::Started;
+};
+
+class WindowPlacement : public platform::WindowPlacement {
+public:
+    void keepOnTop(QWidget* w) override { onTop.append(w); }
+    QList<QWidget*> onTop;
+};
+
+class Random : public platform::Random {
+public:
+    double next() override;
+    std::deque<double> values; // empty: 0.0
+};
+
+class Menus : public platform::Menus {
+public:
+    void popup(QMenu* menu, const QPoint& pos) override { popped.append({menu, pos}); }
+    QList<QPair<QMenu*, QPoint>> popped;
+};
+
+class Application : public platform::Application {
+public:
+    void quit() override { ++quits; }
+    int quits = 0;
+};
+
+// Installs the fakes for the lifetime of the object.
+class Environment {
+public:
+    Environment();
+    ~Environment();
+
+    MessageBoxes messages;
+    Shell shell;
+    FileSystem* files = nullptr;
+    Office office;
+    WindowPlacement placement;
+    Random random;
+    Menus menus;
+    Application application;
+
+    // Runs pending deferred work (deleteLater, the idle check).
+    static void settle();
+
+private:
+    QTemporaryDir m_driveC;
+    std::unique_ptr<FileSystem> m_files;
+};
+
+} // namespace fake

@@ -1,0 +1,277 @@
+// The window runtime: loading on touch, unloading, events raised by
+// assignment, close boxes, the end of the program, timers, units, colours and
+// the protected text box.
+#include "support/fakeplatform.h"
+
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/timer.h"
+#include "common/vb.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+QStringList g_log;
+
+class FormA : public Form {
+    Q_OBJECT
+public:
+    FormA() {
+        createPopMenu(QStringLiteral("内容不可更改"));
+        Option1.add(0, new OptionButton(this, QStringLiteral("甲")));
+        Option1.add(1, new OptionButton(this, QStringLiteral("乙")));
+        for (auto& [i, o] : Option1)
+            o->onClick([this, i = i] { g_log << QStringLiteral("Option1(%1).Click").arg(i); });
+        List1 = new ListBox(this);
+        List1->onClick([this] { g_log << QStringLiteral("List1.Click %1").arg(List1->ListIndex()); });
+        Text1 = new ProtectedTextBox(this, QStringLiteral("固定文字"));
+        Text1->setLocked(true);
+        Text1->setGeometry(0, 60, 200, 100);
+        Timer1 = new Timer(this, 1000, true, [this] { timerTick(); });
+        Command1 = new CommandButton(this, QStringLiteral("返回"));
+        Command1->onClick([this] { Command1_Click(); });
+    }
+    ControlArray<OptionButton> Option1;
+    ListBox* List1;
+    ProtectedTextBox* Text1;
+    Timer* Timer1;
+    CommandButton* Command1;
+    std::function<void()> duringTick;
+    int ticks = 0;
+
+    void Command1_Click() {
+        g_log << QStringLiteral("Command1.Click");
+        Hide();
+        Unload();
+        // The handler goes on after unloading its own window.
+        g_log << QStringLiteral("after unload %1").arg(Caption());
+    }
+    void timerTick() {
+        ++ticks;
+        if (duringTick)
+            duringTick();
+    }
+
+protected:
+    void Form_Load() override {
+        g_log << QStringLiteral("FormA.Load");
+        setCaption(QStringLiteral("甲窗口"));
+    }
+};
+
+class FormB : public Form {
+    Q_OBJECT
+public:
+    FormB() { setCaption(QStringLiteral("乙窗口")); }
+
+protected:
+    void Form_Load() override {
+        g_log << QStringLiteral("FormB.Load");
+        // Touching another window from a load handler loads it first.
+        form<FormA>()->setCaption(QStringLiteral("由乙改写"));
+    }
+    void closeBox() override {
+        g_log << QStringLiteral("FormB.closeBox");
+        Hide(); // acts as its own way back
+    }
+};
+
+} // namespace
+
+class RuntimeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { g_log.clear(); }
+
+    void touchLoadsHiddenAndOnce() {
+        fake::Environment env;
+        QVERIFY(!isLoaded<FormA>());
+        FormA* a = form<FormA>();
+        QCOMPARE(g_log, QStringList{QStringLiteral("FormA.Load")});
+        QVERIFY(!a->Visible());
+        QCOMPARE(form<FormA>(), a);
+        a->Show();
+        a->Hide();
+        a->Show();
+        QCOMPARE(g_log.size(), 1); // showing a loaded window runs none of its code
+    }
+
+    void loadHandlerTouchesAnotherWindow() {
+        fake::Environment env;
+        form<FormB>();
+        QCOMPARE(g_log, (QStringList{QStringLiteral("FormB.Load"), QStringLiteral("FormA.Load")}));
+        QCOMPARE(form<FormA>()->Caption(), QStringLiteral("由乙改写"));
+    }
+
+    void unloadDiscardsAndNextTouchIsFresh() {
+        fake::Environment env;
+        unload<FormA>(); // not loaded: nothing
+        QVERIFY(g_log.isEmpty());
+        QPointer<FormA> first = form<FormA>();
+        first->setCaption(QStringLiteral("改过"));
+        unload<FormA>();
+        QVERIFY(!isLoaded<FormA>());
+        QVERIFY(first); // deleted later, not at once
+        fake::Environment::settle();
+        QVERIFY(!first);
+        FormA* second = form<FormA>();
+        QCOMPARE(second->Caption(), QStringLiteral("甲窗口"));
+        QCOMPARE(g_log.count(QStringLiteral("FormA.Load")), 2);
+    }
+
+    void handlerMayUnloadItsOwnWindow() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        a->Show();
+        QTest::mouseClick(a->Command1, Qt::LeftButton);
+        QCOMPARE(g_log.mid(1), (QStringList{QStringLiteral("Command1.Click"), QStringLiteral("after unload 甲窗口")}));
+        QVERIFY(!isLoaded<FormA>());
+    }
+
+    void optionValueRaisesClickOnBecomingSet() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        g_log.clear();
+        a->Option1(1)->setValue(true);
+        QCOMPARE(g_log, QStringList{QStringLiteral("Option1(1).Click")});
+        a->Option1(1)->setValue(true); // already set: not a change
+        a->Option1(1)->setValue(false); // clearing raises nothing
+        QCOMPARE(g_log.size(), 1);
+        QVERIFY(!a->Option1(0)->Value() && !a->Option1(1)->Value());
+        a->Option1(0)->setValue(true);
+        a->Option1(1)->setValue(true);
+        QVERIFY(!a->Option1(0)->Value()); // one group: setting one clears the other
+        a->Show();
+        QTest::mouseClick(a->Option1(0), Qt::LeftButton);
+        QCOMPARE(g_log, (QStringList{QStringLiteral("Option1(1).Click"), QStringLiteral("Option1(0).Click"),
+                                     QStringLiteral("Option1(1).Click"), QStringLiteral("Option1(0).Click")}));
+    }
+
+    void listIndexRaisesClick() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        g_log.clear();
+        a->List1->AddItem(QStringLiteral("概述"));
+        a->List1->AddItem(QStringLiteral("信息的表示与存储"));
+        QVERIFY(g_log.isEmpty());
+        a->List1->setListIndex(1);
+        QCOMPARE(g_log, QStringList{QStringLiteral("List1.Click 1")});
+        QCOMPARE(a->List1->Text(), QStringLiteral("信息的表示与存储"));
+        a->List1->Clear();
+        a->List1->setListIndex(5); // out of range: ignored
+        QCOMPARE(g_log.size(), 1);
+        QCOMPARE(a->List1->Text(), QString());
+    }
+
+    void closeBoxUnloadsOrActsAsOwnButton() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        a->Show();
+        a->close();
+        QVERIFY(!isLoaded<FormA>());
+        FormB* b = form<FormB>();
+        b->Show();
+        b->close();
+        QVERIFY(isLoaded<FormB>());
+        QVERIFY(!b->Visible());
+        QVERIFY(g_log.contains(QStringLiteral("FormB.closeBox")));
+    }
+
+    void programEndsWhenNothingIsOnScreen() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        FormB* b = form<FormB>();
+        a->Show();
+        b->Show();
+        b->close(); // hidden, still loaded
+        fake::Environment::settle();
+        QCOMPARE(env.application.quits, 0); // FormA is still on screen
+        a->Hide();  // a loaded, hidden window must not keep the program alive
+        fake::Environment::settle();
+        QCOMPARE(env.application.quits, 1);
+    }
+
+    void switchingWindowsInOneHandlerKeepsRunning() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        a->Show();
+        a->Hide();
+        a->Unload();
+        form<FormB>()->Show();
+        fake::Environment::settle();
+        QCOMPARE(env.application.quits, 0);
+    }
+
+    void timersTickOnlyWhenEnabledAndNeverReenter() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        QVERIFY(a->Timer1->Enabled()); // enabled in the design: counting from the load
+        a->Timer1->fire();
+        QCOMPARE(a->ticks, 1);
+        a->duringTick = [a] { a->Timer1->fire(); }; // a tick while the handler runs
+        a->Timer1->fire();
+        QCOMPARE(a->ticks, 2);
+        a->Timer1->setEnabled(false);
+        a->Timer1->fire();
+        QCOMPARE(a->ticks, 2);
+        a->Timer1->setEnabled(true);
+        Timer* t = a->Timer1;
+        a->Unload(); // unloading stops the window's timers
+        QVERIFY(!t->Enabled());
+    }
+
+    void protectedBoxPopsTheWindowMenu() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        a->Show();
+        QTest::mousePress(a->Text1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(env.menus.popped.size(), 1);
+        QCOMPARE(env.menus.popped.first().first, a->popmenu);
+        QCOMPARE(a->neirong->text(), QStringLiteral("内容不可更改"));
+        QCOMPARE(a->Text1->Text(), QStringLiteral("固定文字"));
+        QVERIFY(a->Text1->isEnabled());
+        QTest::mousePress(a->Text1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(env.menus.popped.size(), 1);
+    }
+
+    void textBoxSpeaksCrLf() {
+        fake::Environment env;
+        TextBox box(nullptr);
+        box.setText(QStringLiteral("第一行\r\n  第二行 \r\n第三行"));
+        QCOMPARE(box.Text(), QStringLiteral("第一行\r\n  第二行 \r\n第三行"));
+        QCOMPARE(box.document()->blockCount(), 3);
+    }
+
+    void colours_data() {
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("green") << quint32(0xFF00) << QColor(0, 255, 0);
+        QTest::newRow("light blue") << quint32(0x00FF8080) << QColor(128, 128, 255);
+        QTest::newRow("peach") << quint32(0x00C0E0FF) << QColor(255, 224, 192);
+        QTest::newRow("red") << quint32(0x000000FF) << QColor(255, 0, 0);
+        QTest::newRow("orange") << quint32(0x000080FF) << QColor(255, 128, 0);
+    }
+    void colours() {
+        QFETCH(quint32, value);
+        QFETCH(QColor, expected);
+        QCOMPARE(vb::color(value), expected);
+        QCOMPARE(vb::value(expected), value);
+    }
+
+    void systemColoursComeFromThePalette() {
+        QCOMPARE(vb::color(vb::kButtonFace), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(vb::color(vb::kWindowText), QApplication::palette().color(QPalette::Text));
+    }
+
+    void twips() {
+        QCOMPARE(vb::twips(15), 1);
+        QCOMPARE(vb::twips(1440), 96);
+        QCOMPARE(vb::twipsRect(540, 825, 6255, 2775), QRect(36, 55, 417, 185));
+    }
+};
+
+QTEST_MAIN(RuntimeTest)
+#include "tst_runtime.moc"

@@ -1,0 +1,60 @@
+// Every window renders; with LUMBRA_SCREENSHOTS=<folder> the pictures are
+// saved there for a look.
+#include "support/fakeplatform.h"
+
+#include "common/form.h"
+#include "shell/form26.h"
+#include "shell/form59.h"
+#include "shell/form60.h"
+#include "shell/form8.h"
+#include "shell/form9.h"
+#include "shell/tipboxes.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include <functional>
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void render_data();
+    void render();
+};
+
+using Opener = std::function<Form*()>;
+Q_DECLARE_METATYPE(Opener)
+
+void ScreensTest::render_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::newRow("form8") << Opener([] { return static_cast<Form*>(form<Form8>()); });
+    QTest::newRow("form60") << Opener([] { return static_cast<Form*>(form<Form60>()); });
+    QTest::newRow("form9") << Opener([] {
+        form<Form9>()->Text1->setText(QStringLiteral("答案：A\r\n分析：数据库管理系统支持的数据模型有层次模型、网状模型、关系模型三种类型。"));
+        return static_cast<Form*>(form<Form9>());
+    });
+    QTest::newRow("form26") << Opener([] { return static_cast<Form*>(form<Form26>()); });
+    QTest::newRow("form59") << Opener([] { return static_cast<Form*>(form<Form59>()); });
+    QTest::newRow("form17") << Opener([] { return static_cast<Form*>(form<Form17>()); });
+    QTest::newRow("form19") << Opener([] { return static_cast<Form*>(form<Form19>()); });
+    QTest::newRow("form58") << Opener([] { return static_cast<Form*>(form<Form58>()); });
+    QTest::newRow("form38") << Opener([] { return static_cast<Form*>(form<Form38>()); });
+}
+
+void ScreensTest::render() {
+    QFETCH(Opener, open);
+    fake::Environment env;
+    Form* f = open();
+    f->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const QImage img = f->grab().toImage();
+    QVERIFY(!img.isNull());
+    QVERIFY(img.width() > 100 && img.height() > 50);
+    const QByteArray dir = qgetenv("LUMBRA_SCREENSHOTS");
+    if (!dir.isEmpty())
+        img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+}
+
+QTEST_MAIN(ScreensTest)
+#include "tst_screens.moc"
