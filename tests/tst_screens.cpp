@@ -2,6 +2,7 @@
 // saved there for a look.
 #include "support/fakeplatform.h"
 
+#include "common/controls.h"
 #include "common/form.h"
 #include "shell/form26.h"
 #include "shell/form59.h"
@@ -10,6 +11,7 @@
 #include "shell/form9.h"
 #include "shell/tipboxes.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -48,6 +50,17 @@ void ScreensTest::render() {
     Form* f = open();
     f->Show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
+    // Every clickable control has an accessible name.
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        const bool clickable = qobject_cast<QAbstractButton*>(w) || qobject_cast<PictureButton*>(w) ||
+                               (qobject_cast<Label*>(w) && w->cursor().shape() == Qt::PointingHandCursor) ||
+                               qobject_cast<QListWidget*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        if (clickable && !w->accessibleName().isEmpty())
+            continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<PictureButton*>(w) || qobject_cast<Label*>(w))
+            QVERIFY2(!clickable, qPrintable(QStringLiteral("no accessible name: ") + w->metaObject()->className()));
+    }
     const QImage img = f->grab().toImage();
     QVERIFY(!img.isNull());
     QVERIFY(img.width() > 100 && img.height() > 50);
