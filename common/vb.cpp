@@ -26,8 +26,31 @@ quint32 value(const QColor& c) {
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
+namespace {
+
+// The installed families that stand for the Windows fonts of the designs,
+// best first. Naming them directly spares the font database a search for a
+// family that is not installed.
+QStringList familiesFor(const QString& family) {
+    const QString mono = QStringLiteral("Noto Sans Mono CJK SC");
+    const QString sans = QStringLiteral("Noto Sans CJK SC");
+    const QString serif = QStringLiteral("Noto Serif CJK SC");
+    if (family == QStringLiteral("宋体"))
+        return {mono, QStringLiteral("WenQuanYi Zen Hei Mono"), sans};
+    if (family == QStringLiteral("黑体"))
+        return {sans, QStringLiteral("WenQuanYi Zen Hei")};
+    if (family == QStringLiteral("微软雅黑"))
+        return {sans, QStringLiteral("WenQuanYi Micro Hei")};
+    if (family == QStringLiteral("华文中宋") || family == QStringLiteral("华文新魏"))
+        return {serif, sans};
+    return {family};
+}
+
+} // namespace
+
 QFont font(const QString& family, double points, bool bold, bool underline) {
-    QFont f(family);
+    QFont f;
+    f.setFamilies(familiesFor(family));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
@@ -35,14 +58,9 @@ QFont font(const QString& family, double points, bool bold, bool underline) {
 }
 
 void installFontSubstitutions() {
-    const QString mono = QStringLiteral("Noto Sans Mono CJK SC");
-    const QString sans = QStringLiteral("Noto Sans CJK SC");
-    const QString serif = QStringLiteral("Noto Serif CJK SC");
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {mono, QStringLiteral("WenQuanYi Zen Hei Mono"), sans});
-    QFont::insertSubstitutions(QStringLiteral("黑体"), {sans, QStringLiteral("WenQuanYi Zen Hei")});
-    QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {sans, QStringLiteral("WenQuanYi Micro Hei")});
-    QFont::insertSubstitutions(QStringLiteral("华文中宋"), {serif, sans});
-    QFont::insertSubstitutions(QStringLiteral("华文新魏"), {serif, sans});
+    for (const QString& family : {QStringLiteral("宋体"), QStringLiteral("黑体"), QStringLiteral("微软雅黑"),
+                                  QStringLiteral("华文中宋"), QStringLiteral("华文新魏")})
+        QFont::insertSubstitutions(family, familiesFor(family));
 }
 
 void setBackColor(QWidget* w, quint32 bgr) {

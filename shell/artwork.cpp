@@ -14,6 +14,7 @@ namespace {
 
 void drawGrid(QPainter& p, const QRect& r, QColor c) {
     p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(c, 1));
     for (int x = r.left(); x < r.right(); x += 24)
         p.drawLine(x, r.top(), x, r.bottom());
@@ -62,7 +63,7 @@ void titleBackground(QPainter& p, const QRect& r) {
     drawBadge(p, QPointF(r.left() + r.width() * 0.12, r.top() + r.height() * 0.2), r.height() * 0.085);
 
     p.setPen(QColor(255, 255, 255));
-    p.setFont(vb::font(QStringLiteral("华文中宋"), r.height() * 0.058, true));
+    p.setFont(vb::font(QStringLiteral("黑体"), r.height() * 0.058, true));
     const QRect titleBox(r.left() + int(r.width() * 0.2), r.top() + int(r.height() * 0.1), int(r.width() * 0.75),
                          int(r.height() * 0.14));
     p.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("全国计算机等级考试"));
@@ -131,26 +132,31 @@ void exitPicture(QPainter& p, const QRect& r, bool hover) {
 }
 
 QIcon appIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, size, size);
-        g.setColorAt(0, QColor(26, 104, 186));
-        g.setColorAt(1, QColor(12, 52, 120));
-        p.setBrush(g);
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.2, size * 0.2);
-        p.setBrush(QColor(255, 200, 70));
-        p.drawEllipse(QRectF(size * 0.55, size * 0.08, size * 0.36, size * 0.36));
-        p.setPen(Qt::white);
-        p.setFont(vb::font(QStringLiteral("黑体"), size * 0.42, true));
-        p.drawText(QRectF(0, size * 0.22, size, size * 0.75), Qt::AlignCenter, QStringLiteral("L"));
-        p.end();
-        icon.addPixmap(pm);
-    }
+    // Drawn once, from shapes only: no font is needed to start the program.
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 32, 48, 64}) {
+            QPixmap pm(size, size);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient g(0, 0, size, size);
+            g.setColorAt(0, QColor(26, 104, 186));
+            g.setColorAt(1, QColor(12, 52, 120));
+            p.setBrush(g);
+            p.setPen(Qt::NoPen);
+            p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.2, size * 0.2);
+            p.setBrush(QColor(255, 200, 70));
+            p.drawEllipse(QRectF(size * 0.55, size * 0.08, size * 0.36, size * 0.36));
+            // A white "L".
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(size * 0.26, size * 0.3, size * 0.14, size * 0.5));
+            p.drawRect(QRectF(size * 0.26, size * 0.66, size * 0.42, size * 0.14));
+            p.end();
+            i.addPixmap(pm);
+        }
+        return i;
+    }();
     return icon;
 }
 
