@@ -5,6 +5,7 @@
 #include "shell/contact.h"
 #include "shell/form26.h"
 #include "shell/form8.h"
+#include "study/form2.h"
 
 Form60::Form60() {
     setCaption(QStringLiteral("全国计算机等级考试_viZE Zezuvazave"));
@@ -33,7 +34,6 @@ Form60::Form60() {
     Command3->onClick([this] { Command3_Click(); });
     Command4->onClick([this] { Command4_Click(); });
     // Features that this build does not carry yet keep their buttons off.
-    Command2->setEnabled(false);
     Command3->setEnabled(false);
     Command4->setEnabled(false);
 
@@ -74,6 +74,7 @@ Form60::Form60() {
 void Form60::Command1_Click() { form<Form26>()->Show(); }
 
 void Form60::Command2_Click() {
+    form<Form2>()->Show();
     Hide();
     Unload();
 }

@@ -4,12 +4,14 @@
 
 #include "common/controls.h"
 #include "common/form.h"
+#include "practice/form6.h"
 #include "shell/form26.h"
 #include "shell/form59.h"
 #include "shell/form60.h"
 #include "shell/form8.h"
 #include "shell/form9.h"
 #include "shell/tipboxes.h"
+#include "study/form2.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -42,6 +44,27 @@ void ScreensTest::render_data() {
     QTest::newRow("form19") << Opener([] { return static_cast<Form*>(form<Form19>()); });
     QTest::newRow("form58") << Opener([] { return static_cast<Form*>(form<Form58>()); });
     QTest::newRow("form38") << Opener([] { return static_cast<Form*>(form<Form38>()); });
+    // The study-subject window on several subjects, and the public-basics practice page.
+    const auto studyWindow = [](int subject, int position) {
+        return Opener([subject, position] {
+            Form2* w = form<Form2>();
+            w->Optton(subject)->setValue(true);
+            w->List1->setListIndex(position);
+            return static_cast<Form*>(w);
+        });
+    };
+    QTest::newRow("form2") << Opener([] { return static_cast<Form*>(form<Form2>()); });
+    QTest::newRow("form2-basics") << studyWindow(11, 5);
+    QTest::newRow("form2-word") << studyWindow(2, 2);
+    QTest::newRow("form2-excel") << studyWindow(3, 2);
+    QTest::newRow("form2-powerpoint") << studyWindow(4, 6);
+    QTest::newRow("form6") << Opener([] {
+        Form2* w = form<Form2>();
+        w->Optton(12)->setValue(true);
+        w->List1->setListIndex(2);
+        w->Command1_Click();
+        return static_cast<Form*>(form<Form6>());
+    });
 }
 
 void ScreensTest::render() {

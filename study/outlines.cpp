@@ -1,0 +1,49 @@
+#include "study/outlines.h"
+
+#include "content/library.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace study {
+
+std::optional<std::vector<ChapterOutline>> parseOutlines(const QByteArray& json, QString* error) {
+    const auto fail = [error](const QString& what) {
+        if (error)
+            *error = what;
+        return std::nullopt;
+    };
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
+    if (pe.error != QJsonParseError::NoError)
+        return fail(QStringLiteral("JSON error at %1: %2").arg(pe.offset).arg(pe.errorString()));
+    const QJsonValue chapters = doc.object().value(QStringLiteral("chapters"));
+    if (!chapters.isArray())
+        return fail(QStringLiteral("no chapters"));
+    std::vector<ChapterOutline> out;
+    int n = 0;
+    for (const QJsonValue& v : chapters.toArray()) {
+        ++n;
+        const QJsonObject o = v.toObject();
+        const QJsonValue subject = o.value(QStringLiteral("subject"));
+        const QJsonValue position = o.value(QStringLiteral("position"));
+        const QJsonValue lines = o.value(QStringLiteral("outline"));
+        bool ok = subject.isDouble() && position.isDouble() && lines.isArray() && !lines.toArray().isEmpty();
+        for (const QJsonValue& line : lines.toArray())
+            ok = ok && line.isString();
+        if (!ok)
+            return fail(QStringLiteral("chapter %1 is malformed").arg(n));
+        out.push_back({subject.toInt(), position.toInt(), o.value(QStringLiteral("chapter")).toString(),
+                       content::joinLines(lines.toArray())});
+    }
+    return out;
+}
+
+const std::vector<ChapterOutline>& outlines() {
+    static const std::vector<ChapterOutline> all =
+        parseOutlines(content::embedded(QStringLiteral("study/outlines.json"))).value_or(std::vector<ChapterOutline>{});
+    return all;
+}
+
+} // namespace study

@@ -1,0 +1,39 @@
+// Two controls of the study and practice windows that the common set lacks:
+// a frame whose caption has a font and colour of its own, and an option
+// button whose caption wraps onto a second line when the design makes it
+// narrow and tall.
+#pragma once
+
+#include "common/controls.h"
+
+#include <QGroupBox>
+
+// A frame (a group box). Its caption font and colour are the caption's only:
+// the controls inside keep the window's font and colours.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(QWidget* parent, const QString& caption = {});
+    void setCaptionFont(const QFont& f);
+    void setCaptionColor(quint32 bgr);
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QFont m_captionFont;
+    QColor m_captionColor;
+};
+
+// An option button whose caption wraps within the button's width; the whole
+// button takes the click.
+class WrappingOption : public OptionButton {
+    Q_OBJECT
+public:
+    explicit WrappingOption(QWidget* parent, const QString& caption = {});
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+};
