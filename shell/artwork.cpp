@@ -2,11 +2,15 @@
 
 #include "common/vb.h"
 
+#include <QImage>
+#include <QResource>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+
+#include <cstring>
 
 namespace artwork {
 
@@ -158,6 +162,69 @@ QIcon appIcon() {
         return i;
     }();
     return icon;
+}
+
+const RawImageHeader* rawImageHeader(const uchar* data, qint64 size) {
+    if (!data || size < qint64(sizeof(RawImageHeader)))
+        return nullptr;
+    const auto* h = reinterpret_cast<const RawImageHeader*>(data);
+    if (std::memcmp(h->magic, "LART", 4) != 0 || h->width == 0 || h->height == 0 || h->width > 8192 ||
+        h->height > 8192 || size != qint64(sizeof(RawImageHeader)) + qint64(h->width) * h->height * 4)
+        return nullptr;
+    return h;
+}
+
+std::vector<Sheet> prerenderedSheets() {
+    const QSize enter = kEnterPictureRect.size();
+    const QSize exit = kExitPictureRect.size();
+    return {
+        {"start-title", kStartScreenSize, titleBackground},
+        {"start-enter", enter, [](QPainter& p, const QRect& r) { enterPicture(p, r, false); }},
+        {"start-enter-hover", enter, [](QPainter& p, const QRect& r) { enterPicture(p, r, true); }},
+        {"start-exit", exit, [](QPainter& p, const QRect& r) { exitPicture(p, r, false); }},
+        {"start-exit-hover", exit, [](QPainter& p, const QRect& r) { exitPicture(p, r, true); }},
+    };
+}
+
+namespace {
+
+// The image rendered for the painter's device pixel ratio (1x or 2x), if the
+// build carries it and it fits the area. The images are raw premultiplied
+// ARGB32 pixels behind a small header, stored uncompressed, so drawing one
+// costs no decoding: the image wraps the embedded bytes.
+bool drawImage(QPainter& p, const QRect& r, const QString& name) {
+    const qreal ratio = p.device() && p.device()->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
+    const QResource res(QStringLiteral(":/art/%1%2.argb").arg(name, ratio > 1.0 ? QStringLiteral("@2x") : QString()));
+    if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression)
+        return false;
+    const RawImageHeader* h = rawImageHeader(res.data(), res.size());
+    if (!h)
+        return false;
+    QImage img(res.data() + sizeof(RawImageHeader), int(h->width), int(h->height), int(h->width) * 4,
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    if (img.deviceIndependentSize().toSize() != r.size())
+        return false;
+    p.drawImage(r.topLeft(), img);
+    return true;
+}
+
+} // namespace
+
+Painter prerendered(const char* name, Painter fallback) {
+    const QString n = QString::fromLatin1(name);
+    return [n, fallback = std::move(fallback)](QPainter& p, const QRect& r) {
+        if (!drawImage(p, r, n))
+            fallback(p, r);
+    };
+}
+
+ButtonPainter prerenderedButton(const char* name, ButtonPainter fallback) {
+    const QString n = QString::fromLatin1(name);
+    return [n, fallback = std::move(fallback)](QPainter& p, const QRect& r, bool hover) {
+        if (!drawImage(p, r, hover ? n + QStringLiteral("-hover") : n))
+            fallback(p, r, hover);
+    };
 }
 
 } // namespace artwork

@@ -12,7 +12,7 @@ Form8::Form8() {
     setWindowIcon(artwork::appIcon());
     setClientSizeTwips(9600, 6600);
 
-    Image5 = new Picture(this, artwork::titleBackground);
+    Image5 = new Picture(this, artwork::prerendered("start-title", artwork::titleBackground));
     Image5->setGeometry(rect());
 
     // The frame of four lines around the enter picture.
@@ -23,12 +23,14 @@ Form8::Form8() {
     Lines.add(3, new Line(this, lineColor, frame.left(), frame.top(), frame.left(), frame.bottom()));
     Lines.add(4, new Line(this, lineColor, frame.right(), frame.top(), frame.right(), frame.bottom()));
 
-    Image1 = new PictureButton(this, QStringLiteral("进入系统"), artwork::enterPicture);
-    Image1->setGeometry(frame.adjusted(12, 10, -12, -10));
+    Image1 = new PictureButton(this, QStringLiteral("进入系统"),
+                               artwork::prerenderedButton("start-enter", artwork::enterPicture));
+    Image1->setGeometry(artwork::kEnterPictureRect);
     Image1->onClick([this] { Image1_Click(); });
 
-    Image4 = new PictureButton(this, QStringLiteral("退出"), artwork::exitPicture);
-    Image4->setGeometry(vb::twipsRect(8700, 5700, 660, 660));
+    Image4 = new PictureButton(this, QStringLiteral("退出"),
+                               artwork::prerenderedButton("start-exit", artwork::exitPicture));
+    Image4->setGeometry(artwork::kExitPictureRect);
     Image4->onClick([this] { Image4_Click(); });
 
     const auto link = [this](const QString& caption, int top) {
