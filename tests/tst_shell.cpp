@@ -3,6 +3,7 @@
 #include "support/fakeplatform.h"
 
 #include "common/form.h"
+#include "shell/artwork.h"
 #include "shell/contact.h"
 #include "shell/form26.h"
 #include "shell/form59.h"
@@ -12,6 +13,7 @@
 #include "shell/tipboxes.h"
 
 #include <QPointer>
+#include <QResource>
 #include <QTest>
 
 class ShellTest : public QObject {
@@ -186,6 +188,22 @@ private Q_SLOTS:
         w->Show();
         w->close();
         QVERIFY(!isLoaded<Form30>());
+    }
+
+    void startPicturesAreRenderedAhead() {
+        for (const artwork::Sheet& sheet : artwork::prerenderedSheets()) {
+            for (const QString& suffix : {QString(), QStringLiteral("@2x")}) {
+                const QResource res(QStringLiteral(":/art/%1%2.argb").arg(QLatin1String(sheet.name), suffix));
+                QVERIFY2(res.isValid(), sheet.name);
+                QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression);
+                const artwork::RawImageHeader* h = artwork::rawImageHeader(res.data(), res.size());
+                QVERIFY(h);
+                const int scale = suffix.isEmpty() ? 1 : 2;
+                QCOMPARE(QSize(int(h->width), int(h->height)), sheet.size * scale);
+            }
+        }
+        QByteArray broken("LART\x10\0\0\0\x10\0\0\0\0\0\0\0", 16);
+        QVERIFY(!artwork::rawImageHeader(reinterpret_cast<const uchar*>(broken.constData()), broken.size()));
     }
 
     void alternateMenu() {
