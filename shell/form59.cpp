@@ -1,6 +1,7 @@
 #include "shell/form59.h"
 
 #include "common/vb.h"
+#include "exam/form43.h"
 #include "platform/platform.h"
 #include "shell/artwork.h"
 #include "shell/contact.h"
@@ -30,8 +31,6 @@ Form59::Form59() {
     Command1->onClick([this] { Command1_Click(); });
     Command4->onClick([this] { Command4_Click(); });
     Command2->onClick([this] { Command2_Click(); });
-    // The mock exam is not part of this build yet.
-    Command4->setEnabled(false);
 
     const QRect frame = vb::twipsRect(480, 2160, 6840, 1320);
     Lines.add(1, new Line(this, Qt::black, frame.left(), frame.top(), frame.right(), frame.top()));
@@ -66,6 +65,7 @@ void Form59::Command1_Click() { form<Form26>()->Show(); }
 void Form59::Command2_Click() { platform::application().quit(); }
 
 void Form59::Command4_Click() {
+    form<Form43>()->Show();
     Hide();
     Unload();
 }

@@ -1,6 +1,7 @@
 #include "shell/form60.h"
 
 #include "common/vb.h"
+#include "exam/form43.h"
 #include "shell/artwork.h"
 #include "shell/contact.h"
 #include "shell/form26.h"
@@ -35,7 +36,6 @@ Form60::Form60() {
     Command4->onClick([this] { Command4_Click(); });
     // Features that this build does not carry yet keep their buttons off.
     Command3->setEnabled(false);
-    Command4->setEnabled(false);
 
     const QRect frame = vb::twipsRect(480, 2520, 8640, 1680);
     const QColor lineColor(26, 104, 186);
@@ -85,6 +85,7 @@ void Form60::Command3_Click() {
 }
 
 void Form60::Command4_Click() {
+    form<Form43>()->Show();
     Hide();
     Unload();
 }

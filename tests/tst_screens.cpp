@@ -4,6 +4,17 @@
 
 #include "common/controls.h"
 #include "common/form.h"
+#include "common/itemstore.h"
+#include "content/library.h"
+#include "exam/examrun.h"
+#include "exam/form10.h"
+#include "exam/form15.h"
+#include "exam/form16.h"
+#include "exam/form42.h"
+#include "exam/form43.h"
+#include "exam/form44.h"
+#include "exam/form46.h"
+#include "exam/login.h"
 #include "practice/form6.h"
 #include "shell/form26.h"
 #include "shell/form59.h"
@@ -65,6 +76,34 @@ void ScreensTest::render_data() {
         w->Command1_Click();
         return static_cast<Form*>(form<Form6>());
     });
+    QTest::newRow("form43") << Opener([] { return static_cast<Form*>(form<Form43>()); });
+    QTest::newRow("form10") << Opener([] {
+        form<Form10>()->Label3->setCaption(QStringLiteral("上机"));
+        form<Form10>()->Label4->setCaption(QStringLiteral("训练"));
+        return static_cast<Form*>(form<Form10>());
+    });
+    QTest::newRow("form12") << Opener([] { return static_cast<Form*>(form<Form12>()); });
+    QTest::newRow("form13") << Opener([] { return static_cast<Form*>(form<Form13>()); });
+    QTest::newRow("form14") << Opener([] { return static_cast<Form*>(form<Form14>()); });
+    QTest::newRow("form16-choice") << Opener([] { return static_cast<Form*>(form<Form16>()); });
+    QTest::newRow("form16-word") << Opener([] {
+        if (const content::ExamTaskSet* set = content::examTaskSet(1))
+            store().QuestionText.set(21, set->wordStatement);
+        form<Form16>()->Image13_Click();
+        return static_cast<Form*>(form<Form16>());
+    });
+    QTest::newRow("form42") << Opener([] { return static_cast<Form*>(form<Form42>()); });
+    QTest::newRow("form15") << Opener([] {
+        for (int n : {1, 2, 3, 5, 8, 13, 21, 22})
+            examrun::markAnswered(n);
+        examrun::countAnswered();
+        return static_cast<Form*>(form<Form15>());
+    });
+    QTest::newRow("form46") << Opener([] {
+        form<Form46>()->Timer2->fire();
+        return static_cast<Form*>(form<Form46>());
+    });
+    QTest::newRow("form44") << Opener([] { return static_cast<Form*>(form<Form44>()); });
 }
 
 void ScreensTest::render() {
@@ -86,7 +125,7 @@ void ScreensTest::render() {
     }
     const QImage img = f->grab().toImage();
     QVERIFY(!img.isNull());
-    QVERIFY(img.width() > 100 && img.height() > 50);
+    QVERIFY(img.width() > 100 && img.height() > 30); // the time bar is a strip
     const QByteArray dir = qgetenv("LUMBRA_SCREENSHOTS");
     if (!dir.isEmpty())
         img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));

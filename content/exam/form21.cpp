@@ -1,0 +1,41 @@
+#include "content/exam/form21.h"
+
+#include "common/itemstore.h"
+#include "content/library.h"
+#include "exam/examrun.h"
+#include "common/vb.h"
+#include "exam/mockexam.h"
+#include "shell/artwork.h"
+
+Form21::Form21() {
+    // The same caption and frame as the choice answer pane's.
+    setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_[选择题]姓名：模拟1，准考证号：") +
+               mockexam::kAdmissionNo);
+    setFixedSingle();
+    setWindowIcon(artwork::appIcon());
+    vb::setBackColor(this, 0x00FFFFFF);
+    moveTwips(540, 825);
+    setClientSizeTwips(6255, 2775);
+    createPopMenu(QStringLiteral("内容不可改动"));
+}
+
+void Form21::Form_Load() {
+    const int n = mockexam::choiceBankSet(examrun::currentSet());
+    if (n == 0)
+        return;
+    const content::ChoiceSet* set = content::examChoiceSet(n);
+    ItemStore& s = store();
+    for (int q = 1; q <= mockexam::kChoiceItems; ++q) {
+        // A question the program does not carry leaves its slot blank, never
+        // holding the text of another feature.
+        const bool has = set && std::size_t(q) <= set->items.size();
+        const content::ChoiceItem item = has ? set->items[std::size_t(q - 1)] : content::ChoiceItem{};
+        s.QuestionText.set(q, item.stem);
+        s.OptionA.set(q, item.options[0]);
+        s.OptionB.set(q, item.options[1]);
+        s.OptionC.set(q, item.options[2]);
+        s.OptionD.set(q, item.options[3]);
+        s.Answer.set(q, item.key);
+        s.Analysis.set(q, item.analysis);
+    }
+}

@@ -1,0 +1,37 @@
+#include "content/exam/form24.h"
+
+#include "common/itemstore.h"
+#include "content/library.h"
+#include "exam/examrun.h"
+#include "exam/mockexam.h"
+#include "shell/artwork.h"
+
+#include <QStringList>
+
+Form24::Form24() {
+    // The same caption as the exam main window's.
+    setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + mockexam::kAdmissionNo);
+    setWindowIcon(artwork::appIcon());
+}
+
+void Form24::Form_Load() {
+    ItemStore& s = store();
+    s.clearForTaskBank();
+    const int n = mockexam::taskBankSet(examrun::currentSet());
+    if (n == 0)
+        return;
+    const content::ExamTaskSet* set = content::examTaskSet(n);
+    if (!set)
+        return;
+    s.QuestionText.set(21, set->wordStatement);
+    s.Answer.set(21, set->wordSolution);
+    s.QuestionText.set(22, set->excelStatement);
+    s.Answer.set(22, set->excelSolution);
+    s.QuestionText.set(23, set->powerPointStatement);
+    QStringList parts;
+    for (int k = 1; k <= 8; ++k) {
+        s.OptionB.set(k, set->powerPointParts[std::size_t(k - 1)]);
+        parts.append(s.OptionB(k));
+    }
+    s.Answer.set(23, parts.join(content::kLineBreak));
+}

@@ -1,0 +1,126 @@
+#include "exam/examrun.h"
+
+#include "answering/form1.h"
+#include "answering/form20.h"
+#include "common/itemstore.h"
+#include "content/exam/form21.h"
+#include "content/exam/form24.h"
+#include "exam/form10.h"
+#include "exam/form15.h"
+#include "exam/form16.h"
+#include "exam/form42.h"
+#include "exam/form43.h"
+#include "platform/platform.h"
+
+namespace examrun {
+
+using namespace mockexam;
+
+bool isTraining() { return form<Form43>()->Option1(0)->Value(); }
+
+QString currentSet() { return form<Form10>()->Combo1->Text(); }
+
+void setCurrentSet(const QString& name) { form<Form10>()->Combo1->setText(name); }
+
+// A holder is never seen: touching it loads it (its bank runs) and it stays
+// hidden. A loaded holder leaves the item store as it is.
+void loadTaskBank() {
+    if (taskRowAccepts(currentSet()))
+        form<Form24>()->Hide();
+}
+
+void loadChoiceBank() {
+    if (choiceRowAccepts(currentSet()))
+        form<Form21>()->Hide();
+}
+
+void loadRunContent(bool withChoices) {
+    loadTaskBank();
+    const QString set = currentSet();
+    ItemStore& s = store();
+    if (!taskRowAccepts(set)) {
+        for (int n = 21; n <= 23; ++n) {
+            s.QuestionText.set(n, QString());
+            s.Answer.set(n, QString());
+        }
+    }
+    if (withChoices)
+        loadChoiceBank();
+    if (!choiceRowAccepts(set)) {
+        for (int q = 1; q <= kChoiceItems; ++q) {
+            for (ItemArray* a : {&s.QuestionText, &s.OptionA, &s.OptionB, &s.OptionC, &s.OptionD, &s.Answer,
+                                 &s.Analysis})
+                a->set(q, QString());
+        }
+    }
+}
+
+void beginRun() {
+    unload<Form15>();
+    unload<Form1>();
+    if (isLoaded<Form20>()) {
+        form<Form20>()->Hide();
+        unload<Form20>();
+    }
+}
+
+void markAnswered(int n) {
+    Form15* v = form<Form15>();
+    if (!v->Label3.has(n) || !v->Shape2.has(n))
+        return;
+    v->Label3(n)->setForeColor(kAnsweredFore);
+    v->Label3(n)->setBackColor(kAnsweredBack);
+    v->Shape2(n)->setFillStyle(Shape::Solid);
+    v->Shape2(n)->setFillColor(kAnsweredBack);
+}
+
+bool isAnswered(int n) {
+    Form15* v = form<Form15>();
+    return v->Label3.has(n) && v->Label3(n)->BackColor() == kAnsweredBack;
+}
+
+void countAnswered() {
+    ItemStore& s = store();
+    int answered = 0;
+    for (int i = 1; i <= kItems; ++i) {
+        if (isAnswered(i))
+            ++answered;
+    }
+    s.AnsweredCount = qint16(answered);
+    s.UnansweredCount = kItems - answered;
+    Form15* v = form<Form15>();
+    v->Label21->setCaption(countCaption(s.AnsweredCount));
+    v->Label24->setCaption(countCaption(s.UnansweredCount));
+    v->Label5->setCaption(countCaption(s.UnansweredCount));
+}
+
+void teardown(End end) {
+    for (RunWindow w : teardownList(end)) {
+        switch (w) {
+        case RunWindow::ProgressView: unload<Form15>(); break;
+        case RunWindow::ExamWindow: unload<Form16>(); break;
+        case RunWindow::ChoiceHolder: unload<Form21>(); break;
+        case RunWindow::TimeBar: unload<Form42>(); break;
+        case RunWindow::TaskHolder: unload<Form24>(); break;
+        }
+    }
+}
+
+void notice(QWidget* owner, const QString& text) {
+    platform::messages().show(owner, text, platform::MbOk, QStringLiteral("提示"));
+}
+
+bool openFolder(QWidget* owner, const QString& windowsFolder) {
+    const QString host = platform::files().hostPath(windowsFolder);
+    if (host.isEmpty() || !platform::files().folderExists(windowsFolder)) {
+        notice(owner, QStringLiteral("文件夹不存在：") + windowsFolder);
+        return false;
+    }
+    if (!platform::shell().openFolder(host)) {
+        notice(owner, QStringLiteral("无法在文件管理器中打开文件夹：") + windowsFolder);
+        return false;
+    }
+    return true;
+}
+
+} // namespace examrun

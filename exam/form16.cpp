@@ -1,0 +1,234 @@
+#include "exam/form16.h"
+
+#include "answering/form20.h"
+#include "answering/form31.h"
+#include "common/itemstore.h"
+#include "common/vb.h"
+#include "exam/examart.h"
+#include "exam/examrun.h"
+#include "exam/form42.h"
+#include "exam/mockexam.h"
+#include "platform/platform.h"
+#include "shell/artwork.h"
+#include "shell/form9.h"
+
+#include <QFrame>
+#include <QResizeEvent>
+
+using namespace mockexam;
+
+namespace {
+
+const QString kTabWords[4] = {QStringLiteral("选择题"), QStringLiteral("字处理"), QStringLiteral("电子表格"),
+                              QStringLiteral("演示文稿")};
+const QString kOfficeWords[3] = {QStringLiteral("启动Word"), QStringLiteral("启动Excel"),
+                                 QStringLiteral("启动PowerPoint")};
+const QString kOfficeNames[3] = {QStringLiteral("LibreOffice Writer（代替Word）"),
+                                 QStringLiteral("LibreOffice Calc（代替Excel）"),
+                                 QStringLiteral("LibreOffice Impress（代替PowerPoint）")};
+
+} // namespace
+
+Form16::Form16() {
+    setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + kAdmissionNo);
+    setWindowIcon(artwork::appIcon());
+    resize(vb::twips(13800), vb::twips(9300));
+    moveTwips(600, 840);
+    createPopMenu(QStringLiteral("禁止右键"));
+
+    Picture** pictures[4] = {&Image1, &Image2, &Image7, &Image8};
+    // Which index of each control array belongs to page p (1..4).
+    const int checkIndex[5] = {0, 0, 2, 1, 3};
+    const int officeIndex[5] = {-1, -1, 2, 1, 0};
+    ProtectedTextBox** boxes[5] = {nullptr, nullptr, &Text1, &Text2, &Text3};
+
+    for (int p = 1; p <= 4; ++p) {
+        auto* frame = new QFrame(this);
+        frame->setGeometry(0, 0, vb::twips(13800), vb::twips(9300));
+        Frame.add(p, frame);
+        Picture* pic = new Picture(frame, [p](QPainter& painter, const QRect& r) { examart::examPage(painter, r, p); });
+        pic->setGeometry(frame->rect());
+        *pictures[p - 1] = pic;
+
+        const int tabIndex = p - 1;
+        ControlArray<PictureButton>* tabs[4] = {&Image16, &Image13, &Image14, &Image15};
+        for (int t = 0; t < 4; ++t) {
+            auto* tab = new PictureButton(frame, kTabWords[t], examart::examTab(kTabWords[t], t + 1 == p));
+            tab->setGeometry(examart::examTabRect(t));
+            tabs[t]->add(tabIndex, tab);
+        }
+        Image16(tabIndex)->onClick([this] { Image16_Click(); });
+        Image13(tabIndex)->onClick([this] { Image13_Click(); });
+        Image14(tabIndex)->onClick([this] { Image14_Click(); });
+        Image15(tabIndex)->onClick([this] { Image15_Click(); });
+
+        auto* check = new CheckBox(frame);
+        check->setAccessibleName(QStringLiteral("窗口总在最前"));
+        check->setGeometry(examart::examOnTopBox());
+        vb::setBackColor(check, 0x00FBF3EA);
+        connect(check, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+        Check1.add(checkIndex[p], check);
+
+        if (p == 1) {
+            Image3 = new PictureButton(frame, QStringLiteral("开始作答"), examart::examAction(QStringLiteral("开始作答")));
+            Image3->setGeometry(examart::examActionRect());
+            Image3->onClick([this] { Image3_Click(); });
+            continue;
+        }
+
+        const int o = officeIndex[p];
+        ControlArray<PictureButton>* office[3] = {&Image10, &Image11, &Image12};
+        for (int a = 0; a < 3; ++a) {
+            auto* b = new PictureButton(frame, kOfficeWords[a], examart::examOffice(a));
+            b->setGeometry(examart::examOfficeRect(a));
+            office[a]->add(o, b);
+        }
+        Image10(o)->onClick([this] { Image10_Click(); });
+        Image11(o)->onClick([this] { Image11_Click(); });
+        Image12(o)->onClick([this] { Image12_Click(); });
+
+        const int folderIndex = p - 2; // 字处理 0, 电子表格 1, 演示文稿 2
+        auto* folder = new PictureButton(frame, QStringLiteral("考生文件夹"),
+                                         examart::examAction(QStringLiteral("考生文件夹")));
+        folder->setGeometry(examart::examActionRect());
+        folder->onClick([this, folderIndex] { Image5_Click(folderIndex); });
+        Image5.add(folderIndex, folder);
+
+        auto* box = new ProtectedTextBox(frame, QStringLiteral("Text%1\r\n").arg(p - 1));
+        box->setLocked(true);
+        box->setFont(vb::font(QStringLiteral("宋体"), 12));
+        box->setGeometry(examart::examTaskBox());
+        box->setAccessibleName(kTabWords[p - 1]);
+        *boxes[p] = box;
+
+        const int k = p - 1;
+        auto* analysis = new CommandButton(frame, QStringLiteral("试题分析"));
+        analysis->setBackColor(0x0080C0FF);
+        analysis->setGeometry(examart::examAnalysisRect());
+        analysis->onClick([this, k] { Command4_Click(k); });
+        Command4.add(k, analysis);
+    }
+    // Frame1 lies on top: the window opens on the choice page.
+    Frame(1)->raise();
+}
+
+int Form16::page() const {
+    for (int p = 1; p <= 4; ++p) {
+        if (Frame(p)->isVisibleTo(this))
+            return p;
+    }
+    return 0;
+}
+
+void Form16::Form_Load() {
+    makeExamineeFolder();
+    const ItemStore& s = store();
+    Text1->setText(s.QuestionText(21));
+    Text2->setText(s.QuestionText(22));
+    Text3->setText(s.QuestionText(23));
+}
+
+bool Form16::makeExamineeFolder() {
+    platform::FileSystem& fs = platform::files();
+    const auto steps = examineeFolderSteps(fs.folderExists(kExamineeFolder), fs.folderExists(kExamineeParent),
+                                           fs.folderExists(kDriveRoot));
+    for (const FolderStep& step : steps) {
+        if (step.kind == FolderStep::Create && !fs.createFolder(step.folder)) {
+            examrun::notice(this, QStringLiteral("无法创建文件夹：") + step.folder +
+                                      QStringLiteral("\r\n考生文件夹没有准备好，请检查该位置是否可以写入。"));
+            return false;
+        }
+        if (step.kind == FolderStep::Enter && !fs.setCurrentFolder(step.folder)) {
+            examrun::notice(this, QStringLiteral("无法进入文件夹：") + step.folder +
+                                      QStringLiteral("\r\n考生文件夹没有准备好，请检查该位置是否可以使用。"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Form16::showPage(int target) {
+    for (int p = 1; p <= 4; ++p)
+        Frame(p)->setVisible(p == target);
+}
+
+void Form16::Image16_Click() { showPage(1); }
+void Form16::Image13_Click() { showPage(2); }
+void Form16::Image14_Click() { showPage(3); }
+void Form16::Image15_Click() { showPage(4); }
+
+// Ticking or unticking: the window stays on top until it is unloaded.
+void Form16::Check1_Click() { platform::placement().keepOnTop(this); }
+
+void Form16::Image10_Click() { startOffice(0); }
+void Form16::Image11_Click() { startOffice(1); }
+void Form16::Image12_Click() { startOffice(2); }
+
+void Form16::startOffice(int app) {
+    static const platform::OfficeApp apps[3] = {platform::OfficeApp::Writer, platform::OfficeApp::Calc,
+                                                platform::OfficeApp::Impress};
+    platform::FileSystem& fs = platform::files();
+    const QString folder = fs.folderExists(kExamineeFolder) ? fs.hostPath(kExamineeFolder) : QString();
+    switch (platform::office().start(apps[app], folder)) {
+    case platform::StartResult::Started:
+        break;
+    case platform::StartResult::NotInstalled:
+        examrun::notice(this, QStringLiteral("没有找到LibreOffice，无法启动") + kOfficeNames[app] +
+                                  QStringLiteral("。\r\n请先安装LibreOffice。"));
+        break;
+    case platform::StartResult::Failed:
+        examrun::notice(this, kOfficeNames[app] + QStringLiteral("启动失败。"));
+        break;
+    }
+}
+
+void Form16::Image5_Click(int index) {
+    const int n = 21 + index;
+    examrun::markAnswered(n);
+    const QString folder = materialFolder(examrun::currentSet());
+    if (!folder.isEmpty())
+        examrun::openFolder(this, folder);
+}
+
+void Form16::Command4_Click(int k) {
+    Form31* analysis = form<Form31>();
+    analysis->Text1->setText(store().Answer(20 + k));
+    analysis->Show();
+    if (revealsDemoLinks(examrun::currentSet())) {
+        for (int i = 1; i <= demoLinkCount(k); ++i)
+            form<Form31>()->Label3(i)->setVisible(true);
+    }
+}
+
+void Form16::Image3_Click() {
+    examrun::loadChoiceBank();
+    Form20* pane = form<Form20>();
+    pane->Command1->setVisible(false);
+    ItemStore& s = store();
+    s.CurrentChoice = 1;
+    pane->Text1->setText(s.QuestionText(1));
+    pane->Option1(0)->setCaption(s.OptionA(1));
+    pane->Option1(1)->setCaption(s.OptionB(1));
+    pane->Option1(2)->setCaption(s.OptionC(1));
+    pane->Option1(3)->setCaption(s.OptionD(1));
+    form<Form9>()->Text1->setText(QStringLiteral("答案：") + s.Answer(1) + QStringLiteral("\r\n分析：") + s.Analysis(1));
+    pane->Show();
+    Hide();
+}
+
+void Form16::closeBox() {
+    Form42* bar = isLoaded<Form42>() ? form<Form42>() : nullptr;
+    if (bar && bar->Label6->Caption() == QStringLiteral("隐藏试题"))
+        bar->Label6_Click();
+    else
+        Unload();
+}
+
+void Form16::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    Picture* pictures[4] = {Image1, Image2, Image7, Image8};
+    for (int p = 1; p <= 4; ++p) {
+        Frame(p)->setGeometry(rect());
+        pictures[p - 1]->setGeometry(Frame(p)->rect());
+    }
+}

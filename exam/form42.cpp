@@ -1,0 +1,131 @@
+#include "exam/form42.h"
+
+#include "answering/form20.h"
+#include "common/itemstore.h"
+#include "common/vb.h"
+#include "exam/examart.h"
+#include "exam/examrun.h"
+#include "exam/form10.h"
+#include "exam/form15.h"
+#include "exam/form16.h"
+#include "exam/mockexam.h"
+#include "platform/platform.h"
+#include "shell/tipboxes.h"
+
+#include <QFrame>
+
+using namespace mockexam;
+
+Form42::Form42() {
+    setCaption(QStringLiteral("Form42"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setClientSizeTwips(13515, 630);
+    moveTwips(600, 0);
+
+    Frame5 = new QFrame(this);
+    Frame5->setGeometry(rect());
+    Image1 = new Picture(Frame5, examart::timeBarBackground);
+    Image1->setGeometry(Frame5->rect());
+
+    const auto clock = [this](const QString& caption, Qt::Alignment align, const QRect& r) {
+        auto* l = new Label(Frame5, caption);
+        l->setWordWrap(false);
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setFont(vb::font(QStringLiteral("宋体"), 10.5, true));
+        l->setForeColor(0x00FF0000);
+        l->setBackColor(vb::kWindowBackground);
+        l->setGeometry(r);
+        return l;
+    };
+    Label5 = clock(QStringLiteral("119"), Qt::AlignRight, examart::timeBarMinutes());
+    Label5->setAccessibleName(QStringLiteral("剩余分钟"));
+    Label4 = clock(QStringLiteral(":"), Qt::AlignHCenter, examart::timeBarColon());
+    Label3 = clock(QStringLiteral("60"), Qt::AlignLeft, examart::timeBarSeconds());
+    Label3->setAccessibleName(QStringLiteral("秒"));
+
+    const auto button = [this](const QString& caption, int slot) {
+        auto* l = new Label(Frame5, caption);
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignCenter);
+        l->setBackColor(0x00FF8080);
+        l->setForeColor(0x00FFFFFF);
+        l->setFont(vb::font(QStringLiteral("宋体"), 10.5, true));
+        l->setGeometry(examart::timeBarButton(slot));
+        return l;
+    };
+    Label1 = button(QStringLiteral("考生文件夹"), 0);
+    Label1->onClick([this] { Label1_Click(); });
+    Label2 = button(QStringLiteral("作答进度"), 1);
+    Label2->onClick([this] { Label2_Click(); });
+    Label6 = button(QStringLiteral("隐藏试题"), 2);
+    Label6->onClick([this] { Label6_Click(); });
+    Label7 = button(QStringLiteral("帮助"), 3); // no handler: clicking it does nothing
+    Label8 = button(QStringLiteral("交卷"), 4);
+    Label8->onClick([this] { Label8_Click(); });
+
+    Timer1 = new Timer(this, kMinuteTickMs, true, [this] { Timer1_Timer(); });
+    Timer2 = new Timer(this, kSecondTickMs, true, [this] { Timer2_Timer(); });
+}
+
+void Form42::Form_Load() {
+    Minutes = kStartMinutes;
+    Seconds = kStartSeconds;
+    platform::placement().keepOnTop(this);
+}
+
+void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }
+
+void Form42::Label6_Click() {
+    if (Label6->Caption() == QStringLiteral("隐藏试题")) {
+        form<Form16>()->Hide();
+        Label6->setCaption(QStringLiteral("显示试题"));
+    } else if (Label6->Caption() == QStringLiteral("显示试题")) {
+        form<Form16>()->Show();
+        Label6->setCaption(QStringLiteral("隐藏试题"));
+    }
+}
+
+void Form42::Label2_Click() { form<Form15>()->Show(); }
+
+void Form42::Label8_Click() {
+    if (Label8->Caption() != QStringLiteral("交卷")) {
+        examrun::teardown(End::TrainingExit);
+        form<Form10>()->Show();
+        return;
+    }
+    examrun::countAnswered();
+    form<Form15>()->Show();
+}
+
+void Form42::Timer1_Timer() {
+    Minutes -= 1;
+    Label5->setCaption(QString::number(Minutes));
+    switch (minuteEvent(Minutes)) {
+    case MinuteEvent::Alarm:
+        form<Form17>()->Show();
+        break;
+    case MinuteEvent::TimeUp:
+        // Modal: the handler waits here, and the minute timer does not tick
+        // into itself meanwhile.
+        platform::messages().show(this, QStringLiteral("时间已到，考试结束！"), platform::MbOk, QString());
+        form<Form16>()->Hide();
+        unload<Form16>();
+        // The exam is over: the answer pane closes with the exam window, and
+        // the progress view shows the count of this moment.
+        if (isLoaded<Form20>()) {
+            form<Form20>()->Hide();
+            unload<Form20>();
+            store().CurrentChoice = 0;
+        }
+        examrun::countAnswered();
+        form<Form15>()->Show();
+        break;
+    case MinuteEvent::None:
+        break;
+    }
+}
+
+void Form42::Timer2_Timer() {
+    Seconds = nextSecond(Seconds);
+    Label3->setCaption(QString::number(Seconds));
+}

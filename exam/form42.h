@@ -1,0 +1,47 @@
+// The time bar: a borderless strip on top of all windows at the top of the
+// screen, with the countdown, the examinee folder, the progress view, the
+// exam window's hide and show, and the end of the run ("交卷" in exam mode,
+// "退出" in training mode).
+#pragma once
+
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/picture.h"
+#include "common/timer.h"
+
+class QFrame;
+
+class Form42 : public Form {
+    Q_OBJECT
+public:
+    Form42();
+
+    QFrame* Frame5;
+    Picture* Image1;
+    Label* Label5;   // minutes
+    Label* Label4;   // ":"
+    Label* Label3;   // seconds
+    Label* Label1;   // 考生文件夹
+    Label* Label2;   // 作答进度
+    Label* Label6;   // 隐藏试题 / 显示试题
+    Label* Label7;   // 帮助
+    Label* Label8;   // 交卷 / 退出
+    Timer* Timer1;   // the minute, 63000 ms
+    Timer* Timer2;   // the second, 1000 ms
+
+    // The form's counters: plain integers, the minutes run on below zero.
+    int Minutes = 0;
+    int Seconds = 0;
+
+    void Label1_Click();
+    void Label6_Click();
+    void Label2_Click();
+    void Label8_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+protected:
+    void Form_Load() override;
+    // The bar has no close box; a close request acts as its last button.
+    void closeBox() override { Label8_Click(); }
+};

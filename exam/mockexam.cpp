@@ -1,0 +1,112 @@
+#include "exam/mockexam.h"
+
+#include <cmath>
+
+namespace mockexam {
+
+QString setName(int n) { return QStringLiteral("第%1套").arg(n); }
+
+int setIndex(const QString& name, int last) {
+    for (int n = 1; n <= last; ++n) {
+        if (name == setName(n))
+            return n;
+    }
+    return 0;
+}
+
+int demoLinkCount(int k) {
+    switch (k) {
+    case 1: return 10;
+    case 2: return 7;
+    case 3: return 8;
+    default: return 0;
+    }
+}
+
+QString materialFolder(const QString& name) {
+    if (setIndex(name, kMaterialSets) == 0)
+        return {};
+    return QStringLiteral("C:\\vaRI Zazodo\\素材\\模拟考试\\") + name;
+}
+
+QString answerFolder(const QString& name) {
+    if (setIndex(name, kAnswerSets) == 0)
+        return {};
+    return QStringLiteral("C:\\vaRI Zazodo\\答案\\模拟考试\\") + name;
+}
+
+std::vector<FolderStep> examineeFolderSteps(bool folderExists, bool parentExists, bool driveExists) {
+    using S = FolderStep;
+    if (folderExists)
+        return {{S::Enter, kExamineeFolder}};
+    if (parentExists)
+        return {{S::Enter, kExamineeParent}, {S::Create, kExamineeFolder}, {S::Enter, kExamineeFolder}};
+    std::vector<FolderStep> steps;
+    // Drive C always exists on Windows; here the folder that stands for it is
+    // made on first use.
+    if (!driveExists)
+        steps.push_back({S::Create, kDriveRoot});
+    steps.insert(steps.end(), {{S::Enter, kDriveRoot},
+                               {S::Create, kExamineeParent},
+                               {S::Enter, kExamineeParent},
+                               {S::Create, kExamineeFolder},
+                               {S::Enter, kExamineeFolder}});
+    return steps;
+}
+
+int drawSet(double r, int count) {
+    if (count < 1)
+        return 0;
+    if (!(r >= 0.0)) // also NaN
+        r = 0.0;
+    const int n = int(std::floor(r * count)) + 1;
+    return n > count ? count : n;
+}
+
+Admission checkAdmission(const QString& typed) {
+    if (typed == kAdmissionNo)
+        return Admission::Accepted;
+    if (typed.isEmpty())
+        return Admission::Empty;
+    return Admission::Unknown;
+}
+
+QString admissionConfirmation() {
+    return QStringLiteral("您输入的准考证号是：") + kAdmissionNo + QLatin1Char('\n') + QStringLiteral("您的姓名是：") +
+           kExamineeName + QLatin1Char('\n') + QStringLiteral("您的身份证号是：") + kExamineeId + QLatin1Char('\n') +
+           QStringLiteral("请问是否正确？");
+}
+
+QString admissionEmpty() { return QStringLiteral("准考证号不能为空，请重新登录！"); }
+
+QString admissionUnknown(const QString& typed) {
+    return QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
+}
+
+MinuteEvent minuteEvent(int minutes) {
+    if (minutes == kAlarmMinutes)
+        return MinuteEvent::Alarm;
+    if (minutes == 0)
+        return MinuteEvent::TimeUp;
+    return MinuteEvent::None;
+}
+
+int nextSecond(int seconds) {
+    if (seconds == 0)
+        seconds = 60;
+    return seconds - 1;
+}
+
+std::vector<RunWindow> teardownList(End end) {
+    using W = RunWindow;
+    switch (end) {
+    case End::Submission:
+        return {W::ProgressView, W::ExamWindow, W::ChoiceHolder, W::TimeBar, W::TaskHolder};
+    case End::TrainingExit:
+    case End::ResultSheetExit:
+        return {W::ExamWindow, W::ChoiceHolder, W::TimeBar, W::TaskHolder};
+    }
+    return {};
+}
+
+} // namespace mockexam
