@@ -27,3 +27,11 @@ void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_color);
 }
+
+void addFrame(ControlArray<Line>& lines, int first, QWidget* parent, const QRect& r, const QColor& color,
+              const QColor& topColor) {
+    lines.add(first, new Line(parent, topColor.isValid() ? topColor : color, r.left(), r.top(), r.right(), r.top()));
+    lines.add(first + 1, new Line(parent, color, r.left(), r.bottom(), r.right(), r.bottom()));
+    lines.add(first + 2, new Line(parent, color, r.left(), r.top(), r.left(), r.bottom()));
+    lines.add(first + 3, new Line(parent, color, r.right(), r.top(), r.right(), r.bottom()));
+}

@@ -20,6 +20,8 @@ private:
     Painter m_painter;
 };
 
+#include "common/controls.h"
+
 // A straight line of a design (frames drawn around buttons).
 class Line : public QWidget {
     Q_OBJECT
@@ -33,3 +35,9 @@ private:
     QColor m_color;
     bool m_horizontal;
 };
+
+// The four lines of a frame around `r` (pixels), added to `lines` as indexes
+// first (top), first + 1 (bottom), first + 2 (left) and first + 3 (right).
+// `topColor` gives the top line a colour of its own.
+void addFrame(ControlArray<Line>& lines, int first, QWidget* parent, const QRect& r, const QColor& color,
+              const QColor& topColor = QColor());

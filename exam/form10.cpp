@@ -36,10 +36,7 @@ Form10::Form10() {
     // The badge at the lower left: two words in a square of four lines.
     const QRect badge = vb::twipsRect(360, 6540, 1500, 1500);
     const QColor red = vb::color(0x000000FF);
-    Lines.add(1, new Line(this, red, badge.left(), badge.top(), badge.right(), badge.top()));
-    Lines.add(2, new Line(this, red, badge.left(), badge.bottom(), badge.right(), badge.bottom()));
-    Lines.add(3, new Line(this, red, badge.left(), badge.top(), badge.left(), badge.bottom()));
-    Lines.add(4, new Line(this, red, badge.right(), badge.top(), badge.right(), badge.bottom()));
+    addFrame(Lines, 1, this, badge, red);
     const auto badgeWord = [this, badge](const QString& w, int row) {
         auto* l = new Label(this, w);
         l->setForeColor(0x000000FF);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Label;
 class QWidget;
 
 namespace contact {
@@ -14,6 +15,11 @@ inline const QString kMailAddress = QStringLiteral("support@example.com");
 // Show commands the links pass with their targets.
 inline constexpr int kShowMaximized = 3;
 inline constexpr int kShowHide = 0;
+
+// A contact link label: `caption` in 宋体 9 underlined, `fore` on the link
+// back colour &H0080C0FF&, at (left, top) twips; the hand cursor comes with
+// its Click handler.
+Label* linkLabel(QWidget* parent, const QString& caption, quint32 fore, int leftTwips, int topTwips);
 
 // Opens the web address in the browser (no owner window, maximised).
 void openWeb();

@@ -33,10 +33,7 @@ Form59::Form59() {
     Command2->onClick([this] { Command2_Click(); });
 
     const QRect frame = vb::twipsRect(480, 2160, 6840, 1320);
-    Lines.add(1, new Line(this, Qt::black, frame.left(), frame.top(), frame.right(), frame.top()));
-    Lines.add(2, new Line(this, QColor(26, 104, 186), frame.left(), frame.bottom(), frame.right(), frame.bottom()));
-    Lines.add(3, new Line(this, QColor(26, 104, 186), frame.left(), frame.top(), frame.left(), frame.bottom()));
-    Lines.add(4, new Line(this, QColor(26, 104, 186), frame.right(), frame.top(), frame.right(), frame.bottom()));
+    addFrame(Lines, 1, this, frame, QColor(26, 104, 186), Qt::black);
 
     Label1 = new Label(this, QStringLiteral("更多模拟考试软件请登陆岚拓软件网站下载......"));
     Label1->setBackColor(0x0080C0FF);
@@ -44,19 +41,9 @@ Form59::Form59() {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(vb::twipsRect(480, 3780, 6840, 360));
 
-    const auto link = [this](const QString& caption, int top) {
-        auto* l = new Label(this, caption);
-        l->setWordWrap(false);
-        l->setBackColor(0x0080C0FF);
-        l->setForeColor(0x00800000);
-        l->setFont(vb::font(QStringLiteral("宋体"), 9, false, true));
-        l->adjustSize();
-        l->move(vb::twips(480), vb::twips(top));
-        return l;
-    };
-    Label2 = link(QStringLiteral("岚拓网址：") + contact::kWebAddress, 4440);
+    Label2 = contact::linkLabel(this, QStringLiteral("岚拓网址：") + contact::kWebAddress, 0x00800000, 480, 4440);
     Label2->onClick([this] { Label2_Click(); });
-    Label5 = link(QStringLiteral("联系邮箱：") + contact::kMailAddress, 4800);
+    Label5 = contact::linkLabel(this, QStringLiteral("联系邮箱：") + contact::kMailAddress, 0x00800000, 480, 4800);
     Label5->onClick([this] { Label5_Click(); });
 }
 

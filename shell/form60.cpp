@@ -39,10 +39,7 @@ Form60::Form60() {
 
     const QRect frame = vb::twipsRect(480, 2520, 8640, 1680);
     const QColor lineColor(26, 104, 186);
-    Lines.add(2, new Line(this, lineColor, frame.left(), frame.top(), frame.right(), frame.top()));
-    Lines.add(3, new Line(this, lineColor, frame.left(), frame.bottom(), frame.right(), frame.bottom()));
-    Lines.add(4, new Line(this, lineColor, frame.left(), frame.top(), frame.left(), frame.bottom()));
-    Lines.add(5, new Line(this, lineColor, frame.right(), frame.top(), frame.right(), frame.bottom()));
+    addFrame(Lines, 2, this, frame, lineColor);
 
     Label1 = new Label(this, QStringLiteral("更多模拟考试软件请登陆岚拓软件网站下载......"));
     Label1->setBackColor(0x0080C0FF);
@@ -50,19 +47,9 @@ Form60::Form60() {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(vb::twipsRect(480, 4560, 8640, 360));
 
-    const auto link = [this](const QString& caption, int top) {
-        auto* l = new Label(this, caption);
-        l->setWordWrap(false);
-        l->setBackColor(0x0080C0FF);
-        l->setForeColor(0x00800000);
-        l->setFont(vb::font(QStringLiteral("宋体"), 9, false, true));
-        l->adjustSize();
-        l->move(vb::twips(480), vb::twips(top));
-        return l;
-    };
-    Label2 = link(QStringLiteral("岚拓网址：") + contact::kWebAddress, 5400);
+    Label2 = contact::linkLabel(this, QStringLiteral("岚拓网址：") + contact::kWebAddress, 0x00800000, 480, 5400);
     Label2->onClick([this] { Label2_Click(); });
-    Label5 = link(QStringLiteral("联系邮箱：") + contact::kMailAddress, 5760);
+    Label5 = contact::linkLabel(this, QStringLiteral("联系邮箱：") + contact::kMailAddress, 0x00800000, 480, 5760);
     Label5->onClick([this] { Label5_Click(); });
 
     Command7 = new CommandButton(this, QStringLiteral("退出"));

@@ -18,10 +18,7 @@ Form8::Form8() {
     // The frame of four lines around the enter picture.
     const QRect frame = vb::twipsRect(3000, 4080, 3600, 900);
     const QColor lineColor(255, 214, 102);
-    Lines.add(1, new Line(this, lineColor, frame.left(), frame.top(), frame.right(), frame.top()));
-    Lines.add(2, new Line(this, lineColor, frame.left(), frame.bottom(), frame.right(), frame.bottom()));
-    Lines.add(3, new Line(this, lineColor, frame.left(), frame.top(), frame.left(), frame.bottom()));
-    Lines.add(4, new Line(this, lineColor, frame.right(), frame.top(), frame.right(), frame.bottom()));
+    addFrame(Lines, 1, this, frame, lineColor);
 
     Image1 = new PictureButton(this, QStringLiteral("进入系统"),
                                artwork::prerenderedButton("start-enter", artwork::enterPicture));
@@ -33,19 +30,9 @@ Form8::Form8() {
     Image4->setGeometry(artwork::kExitPictureRect);
     Image4->onClick([this] { Image4_Click(); });
 
-    const auto link = [this](const QString& caption, int top) {
-        auto* l = new Label(this, caption);
-        l->setWordWrap(false);
-        l->setBackColor(0x0080C0FF);
-        l->setForeColor(0x00C00000);
-        l->setFont(vb::font(QStringLiteral("宋体"), 9, false, true));
-        l->adjustSize();
-        l->move(vb::twips(240), vb::twips(top));
-        return l;
-    };
-    Label2 = link(QStringLiteral("公司网址：") + contact::kWebAddress, 5760);
+    Label2 = contact::linkLabel(this, QStringLiteral("公司网址：") + contact::kWebAddress, 0x00C00000, 240, 5760);
     Label2->onClick([this] { Label2_Click(); });
-    Label3 = link(QStringLiteral("联系邮箱：") + contact::kMailAddress, 6060);
+    Label3 = contact::linkLabel(this, QStringLiteral("联系邮箱：") + contact::kMailAddress, 0x00C00000, 240, 6060);
     Label3->onClick([this] { Label3_Click(); });
 }
 
