@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QTimer>
 
@@ -47,6 +49,18 @@ Form::Form() : QWidget(nullptr) {
 Form::~Form() = default;
 
 void Form::Show() {
+    if (!m_placed) {
+        // A window without a design place first comes up in the middle of
+        // the screen; later shows keep wherever the learner moved it.
+        m_placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            QRect frame = frameGeometry();
+            frame.moveCenter(area.center());
+            move(frame.topLeft().x() < area.left() ? area.left() : frame.topLeft().x(),
+                 frame.topLeft().y() < area.top() ? area.top() : frame.topLeft().y());
+        }
+    }
     show();
     if (isMinimized())
         showNormal();
@@ -70,7 +84,10 @@ void Form::closeEvent(QCloseEvent* e) {
 
 void Form::setClientSizeTwips(int width, int height) { setFixedSize(vb::twips(width), vb::twips(height)); }
 
-void Form::moveTwips(int left, int top) { move(vb::twips(left), vb::twips(top)); }
+void Form::moveTwips(int left, int top) {
+    m_placed = true;
+    move(vb::twips(left), vb::twips(top));
+}
 
 void Form::setFixedSingle() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -58,6 +58,9 @@ protected:
     void moveTwips(int left, int top);
     void setFixedSingle(); // fixed border, close box only
     void createPopMenu(const QString& itemCaption);
+
+private:
+    bool m_placed = false; // a design place was given, or the window was shown
 };
 
 class Forms {
