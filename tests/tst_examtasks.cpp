@@ -46,9 +46,9 @@ const TaskRule kRules[] = {
     {3, 2, 13, 2, 6, 167, "37 3 66 5 3 3 0 3", "70 4 73 6 4 4 2 4", "9 0 6 0 0 0 0 0", 2, 5},
 };
 
-QList<int> numbers(const char* spec) {
+QList<int> numbers(const char* list) {
     QList<int> out;
-    for (const QString& s : QString::fromLatin1(spec).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& s : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         out << s.toInt();
     return out;
 }

@@ -42,9 +42,9 @@ QStringList allStrings(const QJsonValue& v) {
     return out;
 }
 
-QMap<QString, int> counts(const QString& spec) {
+QMap<QString, int> counts(const QString& list) {
     QMap<QString, int> out;
-    for (const QString& part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& part : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const int colon = part.lastIndexOf(QLatin1Char(':'));
         out[part.left(colon)] += part.mid(colon + 1).toInt();
     }

@@ -15,7 +15,7 @@ bool gbkEncodable(const QString& text);
 // Every string anywhere in the JSON value, in document order.
 QStringList allStrings(const QJsonValue& v);
 // "name:3 other:2" -> counts by name.
-QMap<QString, int> counts(const QString& spec);
+QMap<QString, int> counts(const QString& list);
 // Leading blanks of a line.
 int indent(const QString& line);
 
