@@ -1,5 +1,6 @@
 #include "exam/form16.h"
 
+#include "answering/answering.h"
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/itemstore.h"
@@ -190,13 +191,18 @@ void Form16::Image5_Click(int index) {
         examrun::openFolder(this, folder);
 }
 
+// The analysis of task 20 + k. The window is told which task it shows, so
+// that its numbers open that task's pages whatever the text looks like. For
+// "第1套" the numbers of the task's demonstration pages are revealed; none is
+// ever hidden here.
 void Form16::Command4_Click(int k) {
+    const int task = 20 + k;
     Form31* analysis = form<Form31>();
-    analysis->Text1->setText(store().Answer(20 + k));
+    analysis->showTask(task, store().Answer(task));
     analysis->Show();
     if (revealsDemoLinks(examrun::currentSet())) {
         for (int i = 1; i <= demoLinkCount(k); ++i)
-            form<Form31>()->Label3(i)->setVisible(true);
+            analysis->Label3(i)->setVisible(true);
     }
 }
 
@@ -211,7 +217,7 @@ void Form16::Image3_Click() {
     pane->Option1(1)->setCaption(s.OptionB(1));
     pane->Option1(2)->setCaption(s.OptionC(1));
     pane->Option1(3)->setCaption(s.OptionD(1));
-    form<Form9>()->Text1->setText(QStringLiteral("答案：") + s.Answer(1) + QStringLiteral("\r\n分析：") + s.Analysis(1));
+    form<Form9>()->Text1->setText(answering::analysisText(s.Answer(1), s.Analysis(1)));
     pane->Show();
     Hide();
 }

@@ -741,18 +741,27 @@ void ExamRunTest::taskPagesAndAnalysis() {
     QVERIFY(exam->Check1(1)->Value()); // the page kept its tick
     QCOMPARE(exam->Text2->Text(), taskStatement(1, 2));
 
-    // The analysis shows the solution and, for "第1套", the numbers.
+    // The analysis shows the solution and, for "第1套", the numbers of the
+    // task's demonstration pages (10 Word, 7 Excel, 8 PowerPoint).
     exam->Command4(1)->click();
     QVERIFY(form<Form31>()->Visible());
     QCOMPARE(form<Form31>()->Text1->Text(), store().Answer(21));
+    QCOMPARE(form<Form31>()->task(), 21);
     QVERIFY(form<Form31>()->Label3(10)->isVisibleTo(form<Form31>()));
     QVERIFY(!form<Form31>()->Label3(11)->isVisibleTo(form<Form31>()));
     exam->Command4_Click(2);
     QCOMPARE(form<Form31>()->Text1->Text(), store().Answer(22));
+    QCOMPARE(form<Form31>()->task(), 22);
     QVERIFY(form<Form31>()->Label3(10)->isVisibleTo(form<Form31>())); // never hidden again
     unload<Form31>();
     examrun::setCurrentSet(QStringLiteral("第2套"));
     exam->Command4_Click(3);
+    for (int i = 1; i <= 15; ++i)
+        QVERIFY(!form<Form31>()->Label3(i)->isVisibleTo(form<Form31>())); // only "第1套" reveals numbers
+    // Nor does a set with no demonstration pages.
+    unload<Form31>();
+    examrun::setCurrentSet(QStringLiteral("第40套"));
+    exam->Command4_Click(1);
     for (int i = 1; i <= 15; ++i)
         QVERIFY(!form<Form31>()->Label3(i)->isVisibleTo(form<Form31>()));
 }

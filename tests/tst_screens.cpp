@@ -2,6 +2,9 @@
 // saved there for a look.
 #include "support/fakeplatform.h"
 
+#include "answering/form1.h"
+#include "answering/form20.h"
+#include "answering/form31.h"
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/itemstore.h"
@@ -98,6 +101,51 @@ void ScreensTest::render_data() {
             examrun::markAnswered(n);
         examrun::countAnswered();
         return static_cast<Form*>(form<Form15>());
+    });
+    // A training run on set 1, answering: the key of question n is option
+    // `right ? key : another`.
+    const auto trainingPane = [] {
+        examrun::setCurrentSet(QStringLiteral("第1套"));
+        form<Form10>()->Command2_Click();
+        form<Form16>()->Image3_Click();
+        return form<Form20>();
+    };
+    const auto answer = [](int n, bool right) {
+        Form20* pane = form<Form20>();
+        pane->Label3_Click(n);
+        const int key = QStringLiteral("ABCD").indexOf(store().Answer(n));
+        pane->Option1(right ? key : (key + 1) % 4)->setValue(true);
+    };
+    QTest::newRow("form20") << Opener([trainingPane, answer] {
+        Form20* pane = trainingPane();
+        for (int n : {1, 2, 3, 5, 6, 9})
+            answer(n, n != 5);
+        pane->Label3_Click(12);
+        return static_cast<Form*>(pane);
+    });
+    QTest::newRow("form20-right") << Opener([trainingPane, answer] {
+        Form20* pane = trainingPane();
+        answer(1, true);
+        answer(2, false);
+        answer(2, true);
+        return static_cast<Form*>(pane);
+    });
+    QTest::newRow("form1") << Opener([trainingPane, answer] {
+        trainingPane();
+        for (int n : {1, 2, 3, 4, 6, 7, 10, 15, 20})
+            answer(n, n % 3 != 0);
+        form<Form20>()->Image3_Click();
+        form<Form16>()->Image5_Click(0);
+        form<Form42>()->Label2_Click();
+        form<Form15>()->Command1_Click();
+        form<Form1>()->Label3_Click(3);
+        return static_cast<Form*>(form<Form1>());
+    });
+    QTest::newRow("form31") << Opener([] {
+        examrun::setCurrentSet(QStringLiteral("第1套"));
+        form<Form10>()->Command2_Click();
+        form<Form16>()->Command4_Click(1);
+        return static_cast<Form*>(form<Form31>());
     });
     QTest::newRow("form46") << Opener([] {
         form<Form46>()->Timer2->fire();
