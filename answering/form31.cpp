@@ -17,7 +17,7 @@ constexpr int kNumbers = 15;
 
 Form31::Form31() {
     setCaption(QStringLiteral("试题分析"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(artwork::appIcon());
     setClientSizeTwips(10800, 8040);
     createPopMenu(QStringLiteral("内容不可更改"));

@@ -148,7 +148,7 @@ Form38::Form38()
           return d;
       }()) {
     // A fixed dialog frame, not shown in the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 Form25::Form25()
