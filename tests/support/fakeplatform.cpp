@@ -75,7 +75,26 @@ double Random::next() {
     return v;
 }
 
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so at every show.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
 Environment::Environment() {
+    static const bool quiet = [] {
+        g_previousHandler = qInstallMessageHandler(quietHandler);
+        return true;
+    }();
+    Q_UNUSED(quiet);
     m_files = std::make_unique<FileSystem>(m_driveC.path());
     files = m_files.get();
     platform::Services s;

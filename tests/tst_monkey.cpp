@@ -1,0 +1,131 @@
+// Random clicks, typing, close boxes and timer ticks across every window the
+// program reaches from its start screen: nothing may crash, and something is
+// always on screen unless the program was ended.
+#include "support/fakeplatform.h"
+
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/timer.h"
+#include "shell/form8.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+QList<QWidget*> clickables(Form* f) {
+    QList<QWidget*> out;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(f) || !w->isEnabled())
+            continue;
+        if (qobject_cast<CommandButton*>(w) || qobject_cast<PictureButton*>(w) || qobject_cast<OptionButton*>(w) ||
+            qobject_cast<CheckBox*>(w) || qobject_cast<ListBox*>(w) || qobject_cast<ComboBox*>(w) ||
+            qobject_cast<LineBox*>(w) || qobject_cast<TextBox*>(w) ||
+            (qobject_cast<Label*>(w) && w->cursor().shape() == Qt::PointingHandCursor))
+            out.append(w);
+    }
+    return out;
+}
+
+QString randomText(QRandomGenerator& rng) {
+    static const QStringList pieces = {QStringLiteral("第1套"), QStringLiteral("第20套"), QStringLiteral("第46套"),
+                                       QStringLiteral("428736254718"), QStringLiteral("70583"), QStringLiteral(" "),
+                                       QStringLiteral("第０套"), QStringLiteral("abc"), QStringLiteral("\u0000"),
+                                       QStringLiteral("..\\..\\"), QStringLiteral("%s%n"), QString(200, QChar(u'字'))};
+    return pieces.at(int(rng.bounded(pieces.size())));
+}
+
+void act(QWidget* w, QRandomGenerator& rng) {
+    if (auto* b = qobject_cast<CommandButton*>(w))
+        b->click();
+    else if (auto* p = qobject_cast<PictureButton*>(w))
+        p->click();
+    else if (auto* l = qobject_cast<Label*>(w))
+        l->click();
+    else if (auto* o = qobject_cast<OptionButton*>(w))
+        o->click();
+    else if (auto* c = qobject_cast<CheckBox*>(w))
+        c->click();
+    else if (auto* list = qobject_cast<ListBox*>(w)) {
+        if (list->count() > 0)
+            list->setCurrentRow(int(rng.bounded(list->count())));
+    } else if (auto* combo = qobject_cast<ComboBox*>(w)) {
+        if (rng.bounded(2) == 0 && combo->count() > 0) {
+            combo->setCurrentIndex(int(rng.bounded(combo->count())));
+            Q_EMIT combo->activated(combo->currentIndex());
+        } else {
+            combo->setText(randomText(rng));
+        }
+    } else if (auto* line = qobject_cast<LineBox*>(w)) {
+        line->setText(randomText(rng));
+    } else if (auto* text = qobject_cast<TextBox*>(w)) {
+        if (!text->Locked())
+            text->setText(rng.bounded(2) ? QString() : randomText(rng));
+    }
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void randomSessions_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 42u, 2024u, 99991u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void randomSessions() {
+        QFETCH(quint32, seed);
+        fake::Environment env;
+        QRandomGenerator rng(seed);
+        // Boxes are answered at random.
+        env.messages.whileOpen = [&](const fake::Box&) {
+            const platform::Button answers[] = {platform::Button::Ok, platform::Button::Cancel,
+                                                platform::Button::Yes, platform::Button::No};
+            env.messages.answers.push_back(answers[rng.bounded(4)]);
+        };
+        env.random.values = {};
+        form<Form8>()->Show();
+        for (int step = 0; step < 1500; ++step) {
+            fake::Environment::settle();
+            QList<Form*> shown;
+            for (Form* f : Forms::loaded()) {
+                if (f->isVisible())
+                    shown.append(f);
+            }
+            if (shown.isEmpty()) {
+                // Nothing on screen must mean the program was ended.
+                QVERIFY2(env.application.quits > 0, qPrintable(QStringLiteral("nothing on screen at step %1").arg(step)));
+                Forms::unloadAll();
+                fake::Environment::settle();
+                env.application.quits = 0;
+                form<Form8>()->Show();
+                continue;
+            }
+            Form* f = shown.at(int(rng.bounded(shown.size())));
+            if (qEnvironmentVariableIsSet("LUMBRA_MONKEY_TRACE"))
+                qInfo("%s", f->metaObject()->className());
+            const quint32 what = rng.bounded(100);
+            if (what < 4) {
+                f->close(); // the title-bar close box
+            } else if (what < 12) {
+                // A tick of some window's timer.
+                const QList<Timer*> timers = f->findChildren<Timer*>();
+                if (!timers.isEmpty()) {
+                    Timer* t = timers.at(int(rng.bounded(timers.size())));
+                    for (int i = 0, n = int(rng.bounded(1, 130)); i < n && Forms::loaded().contains(f); ++i)
+                        t->fire();
+                }
+            } else {
+                const QList<QWidget*> targets = clickables(f);
+                if (!targets.isEmpty())
+                    act(targets.at(int(rng.bounded(targets.size()))), rng);
+            }
+            env.random.values = {rng.generateDouble()};
+        }
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
