@@ -1,5 +1,6 @@
 #include "answering/answerart.h"
 
+#include "common/artkit.h"
 #include "common/vb.h"
 #include "exam/mockexam.h"
 
@@ -11,14 +12,7 @@ namespace answerart {
 
 namespace {
 
-const QColor kNavy(14, 58, 128);
-const QColor kBlue(31, 103, 184);
-const QColor kInk(40, 48, 64);
-const QColor kGold(255, 206, 84);
-const QColor kLine(176, 192, 214);
-
-QFont song(double pt, bool bold = false) { return vb::font(QStringLiteral("宋体"), pt, bold); }
-QFont hei(double pt, bool bold = false) { return vb::font(QStringLiteral("黑体"), pt, bold); }
+using namespace artkit;
 
 constexpr int kHeader = 64;
 constexpr int kStripTop = 540;

@@ -1,5 +1,6 @@
 #include "exam/examart.h"
 
+#include "common/artkit.h"
 #include "common/vb.h"
 #include "exam/mockexam.h"
 #include "shell/artwork.h"
@@ -13,14 +14,7 @@ namespace examart {
 
 namespace {
 
-const QColor kNavy(14, 58, 128);
-const QColor kBlue(31, 103, 184);
-const QColor kSky(226, 237, 250);
-const QColor kInk(40, 48, 64);
-const QColor kGold(255, 206, 84);
-
-QFont song(double pt, bool bold = false) { return vb::font(QStringLiteral("宋体"), pt, bold); }
-QFont hei(double pt, bool bold = false) { return vb::font(QStringLiteral("黑体"), pt, bold); }
+using namespace artkit;
 
 // The round emblem of the exam system: a ring with "NCRE" and a small
 // monitor.

@@ -2,6 +2,7 @@
 // result sheet, the analysis window's text, the task analysis window with its
 // answer folder and demonstration pages; and a training run and an exam run
 // driven from the main menu to the result sheet and back.
+#include "support/examflow.h"
 #include "support/fakeplatform.h"
 
 #include "answering/answering.h"
@@ -30,34 +31,11 @@
 
 using answering::Move;
 
+using namespace examflow;
+
 namespace {
 
 const QString kLetters = QStringLiteral("ABCD");
-
-// Main menu, training mode, the set typed, "确定".
-void startTraining(const QString& set) {
-    form<Form60>()->Show();
-    form<Form60>()->Command4_Click();
-    form<Form43>()->Option1(0)->setValue(true);
-    form<Form43>()->Command4_Click();
-    form<Form10>()->Combo1->setText(set);
-    form<Form10>()->Command2_Click();
-}
-
-// Main menu, exam mode, login, details, the draw with r, the tick, the start.
-void startExam(fake::Environment& env, double r) {
-    form<Form60>()->Show();
-    form<Form60>()->Command4_Click();
-    form<Form43>()->Option1(1)->setValue(true);
-    form<Form43>()->Command4_Click();
-    form<Form12>()->Image5_Click();
-    form<Form13>()->Image4_Click();
-    env.random.values = {r};
-    form<Form14>()->Timer1->fire();
-    form<Form14>()->Check1->setValue(true);
-    form<Form14>()->Image3_Click();
-    env.messages.shown.clear();
-}
 
 Form20* startAnswering() {
     form<Form16>()->Image3_Click();

@@ -1,6 +1,7 @@
 // A mock-exam run through its windows: the two starts, the content each start
 // loads, the time bar, the progress view, the four ends and what carries from
 // one run into the next.
+#include "support/examflow.h"
 #include "support/fakeplatform.h"
 
 #include "answering/form1.h"
@@ -31,6 +32,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+using namespace examflow;
+
 namespace {
 
 const QString kStale = QStringLiteral("旧");
@@ -55,31 +58,6 @@ bool anyStale(int first, int last) {
         }
     }
     return false;
-}
-
-// Main menu, training mode, the set typed, "确定".
-void startTraining(const QString& set) {
-    form<Form60>()->Show();
-    form<Form60>()->Command4_Click();
-    form<Form43>()->Command4_Click();
-    form<Form10>()->Combo1->setText(set);
-    form<Form10>()->Command2_Click();
-}
-
-// Main menu, exam mode, login with the accepted number, details, the draw
-// with r, the tick and the start.
-void startExam(fake::Environment& env, double r) {
-    form<Form60>()->Show();
-    form<Form60>()->Command4_Click();
-    form<Form43>()->Option1(1)->setValue(true);
-    form<Form43>()->Command4_Click();
-    form<Form12>()->Image5_Click(); // the confirmation's default is Yes
-    form<Form13>()->Image4_Click();
-    env.random.values = {r};
-    form<Form14>()->Timer1->fire();
-    form<Form14>()->Check1->setValue(true);
-    form<Form14>()->Image3_Click();
-    env.messages.shown.clear(); // the login's confirmation
 }
 
 QString taskStatement(int set, int k) {

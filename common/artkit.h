@@ -1,0 +1,21 @@
+// The palette and fonts that the exam screens' artwork shares.
+#pragma once
+
+#include "common/vb.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace artkit {
+
+inline const QColor kNavy(14, 58, 128);
+inline const QColor kBlue(31, 103, 184);
+inline const QColor kSky(226, 237, 250);
+inline const QColor kInk(40, 48, 64);
+inline const QColor kGold(255, 206, 84);
+inline const QColor kLine(176, 192, 214);
+
+inline QFont song(double pt, bool bold = false) { return vb::font(QStringLiteral("宋体"), pt, bold); }
+inline QFont hei(double pt, bool bold = false) { return vb::font(QStringLiteral("黑体"), pt, bold); }
+
+} // namespace artkit

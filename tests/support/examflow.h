@@ -1,0 +1,17 @@
+// Ways into a mock-exam run for the window tests, through the handlers a
+// learner's clicks run.
+#pragma once
+
+#include "support/fakeplatform.h"
+
+#include <QString>
+
+namespace examflow {
+
+// Main menu, training mode, the set typed into the set chooser, "确定".
+void startTraining(const QString& set);
+// Main menu, exam mode, login with the accepted number, details, the draw
+// with r, the "已阅读" tick and the start; the login's boxes are forgotten.
+void startExam(fake::Environment& env, double r);
+
+} // namespace examflow
