@@ -17,17 +17,6 @@ using namespace artkit;
 constexpr int kHeader = 64;
 constexpr int kStripTop = 540;
 
-void plate(QPainter& p, const QRectF& box, bool hover, const QColor& top, const QColor& bottom) {
-    QLinearGradient g(box.topLeft(), box.bottomLeft());
-    g.setColorAt(0, hover ? top.lighter(110) : top);
-    g.setColorAt(1, hover ? bottom.lighter(112) : bottom);
-    p.setBrush(g);
-    p.setPen(QPen(bottom.darker(135), 1));
-    p.drawRoundedRect(box, 5, 5);
-    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
-    p.drawLine(QPointF(box.left() + 5, box.top() + 1.5), QPointF(box.right() - 5, box.top() + 1.5));
-}
-
 // A small arrow head pointing left or right, centred on c.
 void arrow(QPainter& p, const QPointF& c, bool right, const QColor& color) {
     QPainterPath path;

@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
+
+class QPainter;
 
 namespace artkit {
 
@@ -17,5 +20,9 @@ inline const QColor kLine(176, 192, 214);
 
 inline QFont song(double pt, bool bold = false) { return vb::font(QStringLiteral("宋体"), pt, bold); }
 inline QFont hei(double pt, bool bold = false) { return vb::font(QStringLiteral("黑体"), pt, bold); }
+
+// A raised plate with a gradient from `top` to `bottom`, lighter under the
+// pointer: the face of the screens' pressable buttons.
+void plate(QPainter& p, const QRectF& box, bool hover, const QColor& top, const QColor& bottom);
 
 } // namespace artkit

@@ -111,14 +111,7 @@ void card(QPainter& p, const QRect& c, const QString& title) {
 
 void plate(QPainter& p, const QRectF& box, const QString& words, bool hover, const QColor& top,
            const QColor& bottom, const QColor& ink, double fontPt) {
-    QLinearGradient g(box.topLeft(), box.bottomLeft());
-    g.setColorAt(0, hover ? top.lighter(110) : top);
-    g.setColorAt(1, hover ? bottom.lighter(112) : bottom);
-    p.setBrush(g);
-    p.setPen(QPen(bottom.darker(135), 1));
-    p.drawRoundedRect(box, 5, 5);
-    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
-    p.drawLine(QPointF(box.left() + 5, box.top() + 1.5), QPointF(box.right() - 5, box.top() + 1.5));
+    artkit::plate(p, box, hover, top, bottom);
     p.setPen(ink);
     p.setFont(hei(fontPt, true));
     p.drawText(box, Qt::AlignCenter, words);
