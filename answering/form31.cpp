@@ -20,6 +20,7 @@ Form31::Form31() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(artwork::appIcon());
     setClientSizeTwips(10800, 8040);
+    placeByWindowSystem();
     createPopMenu(QStringLiteral("内容不可更改"));
 
     Frame1 = new QFrame(this);

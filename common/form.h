@@ -56,11 +56,14 @@ protected:
     // Design helpers.
     void setClientSizeTwips(int width, int height);
     void moveTwips(int left, int top);
+    // The window system places the window where it puts new windows; the
+    // program never moves it.
+    void placeByWindowSystem() { m_placed = true; }
     void setFixedSingle(); // fixed border, close box only
     void createPopMenu(const QString& itemCaption);
 
 private:
-    bool m_placed = false; // a design place was given, or the window was shown
+    bool m_placed = false; // placed by the design or the window system, or shown once
 };
 
 class Forms {

@@ -48,7 +48,7 @@ struct ItemStore {
     qint16 CurrentChoice = 0;   // item on screen; 0 = none
     qint16 QuestionCount = 0;   // size of the chapter bank or unit loaded last
     qint16 AnsweredCount = 0;   // the mock exam's submission count
-    int UnansweredCount = 0;    // 23 - AnsweredCount
+    qint16 UnansweredCount = 0; // 23 - AnsweredCount; always a number
 
     // For i = 1..70 in ascending order: QuestionText, Answer, OptionA and
     // OptionB each receive the empty text. Nothing else is touched.

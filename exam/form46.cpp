@@ -34,6 +34,8 @@ Form46::Form46() {
 
     Text1 = new LineBox(this);
     Text1->setEchoMode(QLineEdit::Password);
+    // Every typed character shows as "*", not as the style's own mark.
+    Text1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Text1->setFont(vb::font(QStringLiteral("宋体"), 21.75));
     vb::setForeColor(Text1, 0x00C00000);
     Text1->setAccessibleName(QStringLiteral("结束密码"));

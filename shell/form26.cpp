@@ -8,6 +8,7 @@ Form26::Form26() {
     setCaption(QStringLiteral("viZE Zezuvazave考试大纲（2013年版）"));
     setWindowIcon(artwork::appIcon());
     resize(vb::twips(10200), vb::twips(7800));
+    placeByWindowSystem();
 
     // Not guarded: the learner may select and copy the syllabus. The box
     // keeps its design size when the window is resized.

@@ -67,8 +67,8 @@ void Form60::Command2_Click() {
 }
 
 void Form60::Command3_Click() {
-    Hide();
-    Unload();
+    // The unit quiz is not part of this build: its button stays off, and the
+    // menu stays where it is.
 }
 
 void Form60::Command4_Click() {

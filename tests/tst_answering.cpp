@@ -519,6 +519,8 @@ void AnsweringTest::demonstrationPages() {
     Form16* exam = form<Form16>();
     exam->Command4_Click(1);
     Form31* w = form<Form31>();
+    // Shown where the window system puts new windows: never moved by the program.
+    QVERIFY(w->Visible() && !w->testAttribute(Qt::WA_Moved));
     for (int k = 1; k <= 11; ++k)
         w->Label3_Click(k);
     QCOMPARE(env.shell.opened.size(), 10);

@@ -55,6 +55,7 @@ void ContentTest::syllabusLayout() {
     QVERIFY(!text.endsWith(QLatin1String("\r\n")));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 63);
+    QCOMPARE(text.size(), 1786); // line breaks included
     QCOMPARE(lines.at(9), QString());
     QCOMPARE(lines.at(52), QString());
     const QString heading = QString(28, QLatin1Char(' '));

@@ -826,6 +826,8 @@ void ExamRunTest::lockScreen() {
     QCOMPARE(lock->Text1->echoMode(), QLineEdit::Password);
 
     lock->Text1->setText(typed);
+    // Every typed character shows as "*", whatever mark the style prefers.
+    QCOMPARE(lock->Text1->displayText(), QString(typed.size(), QLatin1Char('*')));
     lock->Command1_Click();
     if (right) {
         QVERIFY(env.messages.shown.isEmpty());

@@ -18,11 +18,12 @@ private Q_SLOTS:
         QCOMPARE(s.CurrentChoice, qint16(0));
         QCOMPARE(s.QuestionCount, qint16(0));
         QCOMPARE(s.AnsweredCount, qint16(0));
-        QCOMPARE(s.UnansweredCount, 0);
+        QCOMPARE(s.UnansweredCount, qint16(0));
         QVERIFY(s.ChosenLetter.isEmpty());
         static_assert(std::is_same_v<decltype(s.CurrentChoice), qint16>);
         static_assert(std::is_same_v<decltype(s.QuestionCount), qint16>);
         static_assert(std::is_same_v<decltype(s.AnsweredCount), qint16>);
+        static_assert(std::is_same_v<decltype(s.UnansweredCount), qint16>);
     }
 
     void outOfRangeIndexes_data() {

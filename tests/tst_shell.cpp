@@ -3,6 +3,7 @@
 #include "support/fakeplatform.h"
 
 #include "common/form.h"
+#include "exam/form43.h"
 #include "shell/artwork.h"
 #include "shell/contact.h"
 #include "shell/form26.h"
@@ -94,6 +95,8 @@ private Q_SLOTS:
         QVERIFY(syllabus->Visible());
         QCOMPARE(syllabus->Text1->Text().split(QStringLiteral("\r\n")).size(), 63);
         QVERIFY(syllabus->Text1->Locked());
+        // The window system gives it its place; the program never moves it.
+        QVERIFY(!syllabus->testAttribute(Qt::WA_Moved));
         syllabus->Text1->setText(QStringLiteral("标记")); // would be refilled by a second load
         QTest::mouseClick(menu->Command1, Qt::LeftButton);
         QCOMPARE(form<Form26>(), syllabus);
@@ -216,6 +219,12 @@ private Q_SLOTS:
         menu->Command1_Click();
         QVERIFY(form<Form26>()->Visible());
         QVERIFY(menu->Visible());
+        // "进入系统": the mode chooser comes up and the menu is gone.
+        menu->Command4_Click();
+        QVERIFY(form<Form43>()->Visible());
+        QVERIFY(!isLoaded<Form59>());
+        menu = form<Form59>();
+        menu->Show();
         form<Form9>()->Show(); // whatever else is loaded
         menu->Command2_Click();
         QCOMPARE(env.application.quits, 1);
