@@ -200,10 +200,7 @@ void Form20::Option1_Click(int) {
     }
     const int n = s.CurrentChoice;
     if (n >= 1 && n <= answering::kQuestions) {
-        Label3(n)->setForeColor(mockexam::kAnsweredFore);
-        Label3(n)->setBackColor(mockexam::kAnsweredBack);
-        Shape2(n)->setFillStyle(Shape::Solid);
-        Shape2(n)->setFillColor(mockexam::kAnsweredBack);
+        examrun::showAnswered(Label3(n), Shape2(n));
         examrun::markAnswered(n);
         // The first write loads the result sheet, hidden; its load fills the
         // key column before the row is written.

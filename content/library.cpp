@@ -19,7 +19,9 @@ void fail(QString* error, const QString& what) {
         *error = what;
 }
 
-std::optional<QJsonObject> object(const QByteArray& json, QString* error) {
+} // namespace
+
+std::optional<QJsonObject> parseObject(const QByteArray& json, QString* error) {
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
     if (pe.error != QJsonParseError::NoError) {
@@ -33,7 +35,7 @@ std::optional<QJsonObject> object(const QByteArray& json, QString* error) {
     return doc.object();
 }
 
-bool allStrings(const QJsonValue& v) {
+bool isLines(const QJsonValue& v) {
     if (!v.isArray())
         return false;
     for (const QJsonValue& e : v.toArray()) {
@@ -42,8 +44,6 @@ bool allStrings(const QJsonValue& v) {
     }
     return true;
 }
-
-} // namespace
 
 QString joinLines(const QJsonArray& arr) { return lines(arr).join(kLineBreak); }
 
@@ -72,7 +72,7 @@ QStringList embeddedFiles() {
 }
 
 std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) {
-    const auto obj = object(json, error);
+    const auto obj = parseObject(json, error);
     if (!obj)
         return std::nullopt;
     ChoiceSet set;
@@ -87,9 +87,9 @@ std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) 
         ++n;
         const QJsonObject o = v.toObject();
         const QJsonValue options = o.value(QStringLiteral("options"));
-        if (!allStrings(o.value(QStringLiteral("stem"))) || !allStrings(options) ||
+        if (!isLines(o.value(QStringLiteral("stem"))) || !isLines(options) ||
             options.toArray().size() != 4 || !o.value(QStringLiteral("key")).isString() ||
-            !allStrings(o.value(QStringLiteral("analysis")))) {
+            !isLines(o.value(QStringLiteral("analysis")))) {
             fail(error, QStringLiteral("item %1 is malformed").arg(n));
             return std::nullopt;
         }
@@ -107,17 +107,17 @@ std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) 
 }
 
 std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* error) {
-    const auto obj = object(json, error);
+    const auto obj = parseObject(json, error);
     if (!obj)
         return std::nullopt;
     const QJsonObject word = obj->value(QStringLiteral("word")).toObject();
     const QJsonObject excel = obj->value(QStringLiteral("excel")).toObject();
     const QJsonObject ppt = obj->value(QStringLiteral("powerpoint")).toObject();
     const QJsonArray parts = ppt.value(QStringLiteral("parts")).toArray();
-    if (!allStrings(word.value(QStringLiteral("statement"))) || !allStrings(word.value(QStringLiteral("solution"))) ||
-        !allStrings(excel.value(QStringLiteral("statement"))) ||
-        !allStrings(excel.value(QStringLiteral("solution"))) ||
-        !allStrings(ppt.value(QStringLiteral("statement"))) || parts.size() != 8) {
+    if (!isLines(word.value(QStringLiteral("statement"))) || !isLines(word.value(QStringLiteral("solution"))) ||
+        !isLines(excel.value(QStringLiteral("statement"))) ||
+        !isLines(excel.value(QStringLiteral("solution"))) ||
+        !isLines(ppt.value(QStringLiteral("statement"))) || parts.size() != 8) {
         fail(error, QStringLiteral("task set is malformed"));
         return std::nullopt;
     }
@@ -129,7 +129,7 @@ std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* err
     set.excelSolution = joinLines(excel.value(QStringLiteral("solution")).toArray());
     set.powerPointStatement = joinLines(ppt.value(QStringLiteral("statement")).toArray());
     for (int k = 0; k < 8; ++k) {
-        if (!allStrings(parts.at(k))) {
+        if (!isLines(parts.at(k))) {
             fail(error, QStringLiteral("part %1 is malformed").arg(k + 1));
             return std::nullopt;
         }
@@ -139,11 +139,11 @@ std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* err
 }
 
 std::optional<QString> parseLinesText(const QByteArray& json, QString* error) {
-    const auto obj = object(json, error);
+    const auto obj = parseObject(json, error);
     if (!obj)
         return std::nullopt;
     const QJsonValue v = obj->value(QStringLiteral("lines"));
-    if (!allStrings(v)) {
+    if (!isLines(v)) {
         fail(error, QStringLiteral("no lines"));
         return std::nullopt;
     }

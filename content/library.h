@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ namespace content {
 inline const QString kLineBreak = QStringLiteral("\r\n");
 
 QString joinLines(const QJsonArray& lines);
+// The top-level object of a content file, or nothing (with a reason).
+std::optional<QJsonObject> parseObject(const QByteArray& json, QString* error = nullptr);
+// Whether a value is an array of lines (strings).
+bool isLines(const QJsonValue& v);
 QStringList lines(const QJsonArray& lines);
 
 // Raw bytes of an embedded content file ("exam/choice/set01.json"), or an

@@ -64,14 +64,17 @@ void beginRun() {
     }
 }
 
+void showAnswered(Label* number, Shape* circle) {
+    number->setForeColor(kAnsweredFore);
+    number->setBackColor(kAnsweredBack);
+    circle->setFillStyle(Shape::Solid);
+    circle->setFillColor(kAnsweredBack);
+}
+
 void markAnswered(int n) {
     Form15* v = form<Form15>();
-    if (!v->Label3.has(n) || !v->Shape2.has(n))
-        return;
-    v->Label3(n)->setForeColor(kAnsweredFore);
-    v->Label3(n)->setBackColor(kAnsweredBack);
-    v->Shape2(n)->setFillStyle(Shape::Solid);
-    v->Shape2(n)->setFillColor(kAnsweredBack);
+    if (v->Label3.has(n) && v->Shape2.has(n))
+        showAnswered(v->Label3(n), v->Shape2(n));
 }
 
 bool isAnswered(int n) {

@@ -11,7 +11,9 @@
 
 #include <QString>
 
+class Label;
 class QWidget;
+class Shape;
 
 namespace examrun {
 
@@ -36,6 +38,10 @@ void loadRunContent(bool withChoices);
 // pane of an earlier run are dropped, so their marks and rows do not carry.
 void beginRun();
 
+// The four settings that mark a number answered: red on green, the circle
+// solid green. The progress view's AnsweredMarker and the answer pane's card
+// use the same.
+void showAnswered(Label* number, Shape* circle);
 // AnsweredMarker n (1 to 23) on the progress view.
 void markAnswered(int n);
 bool isAnswered(int n);

@@ -1,6 +1,7 @@
 #include "exam/form16.h"
 
 #include "answering/answering.h"
+#include "answering/demolinktable.h"
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/itemstore.h"
@@ -200,8 +201,10 @@ void Form16::Command4_Click(int k) {
     Form31* analysis = form<Form31>();
     analysis->showTask(task, store().Answer(task));
     analysis->Show();
-    if (revealsDemoLinks(examrun::currentSet())) {
-        for (int i = 1; i <= demoLinkCount(k); ++i)
+    const QString set = examrun::currentSet();
+    if (revealsDemoLinks(set)) {
+        // As many numbers as the task has pages.
+        for (int i = 1; i <= demolinks::count(set, demolinks::Task(task)); ++i)
             analysis->Label3(i)->setVisible(true);
     }
 }

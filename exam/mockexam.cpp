@@ -14,15 +14,6 @@ int setIndex(const QString& name, int last) {
     return 0;
 }
 
-int demoLinkCount(int k) {
-    switch (k) {
-    case 1: return 10;
-    case 2: return 7;
-    case 3: return 8;
-    default: return 0;
-    }
-}
-
 QString materialFolder(const QString& name) {
     if (setIndex(name, kMaterialSets) == 0)
         return {};

@@ -40,9 +40,6 @@ inline int taskBankSet(const QString& name) { return setIndex(name, kTaskSets); 
 inline int choiceBankSet(const QString& name) { return setIndex(name, kChoiceSets); }
 // The task analysis reveals demonstration numbers for "第1套" only.
 inline bool revealsDemoLinks(const QString& name) { return name == setName(1); }
-// Demonstration numbers revealed for the analysis of task k (1 Word, 2 Excel,
-// 3 PowerPoint) of "第1套".
-int demoLinkCount(int k);
 
 // ---- Folders on drive C ------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include "content/library.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace study {
@@ -14,11 +13,11 @@ std::optional<std::vector<ChapterOutline>> parseOutlines(const QByteArray& json,
             *error = what;
         return std::nullopt;
     };
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
-    if (pe.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("JSON error at %1: %2").arg(pe.offset).arg(pe.errorString()));
-    const QJsonValue chapters = doc.object().value(QStringLiteral("chapters"));
+    QString why;
+    const auto root = content::parseObject(json, &why);
+    if (!root)
+        return fail(why);
+    const QJsonValue chapters = root->value(QStringLiteral("chapters"));
     if (!chapters.isArray())
         return fail(QStringLiteral("no chapters"));
     std::vector<ChapterOutline> out;
@@ -29,10 +28,7 @@ std::optional<std::vector<ChapterOutline>> parseOutlines(const QByteArray& json,
         const QJsonValue subject = o.value(QStringLiteral("subject"));
         const QJsonValue position = o.value(QStringLiteral("position"));
         const QJsonValue lines = o.value(QStringLiteral("outline"));
-        bool ok = subject.isDouble() && position.isDouble() && lines.isArray() && !lines.toArray().isEmpty();
-        for (const QJsonValue& line : lines.toArray())
-            ok = ok && line.isString();
-        if (!ok)
+        if (!subject.isDouble() || !position.isDouble() || !content::isLines(lines) || lines.toArray().isEmpty())
             return fail(QStringLiteral("chapter %1 is malformed").arg(n));
         out.push_back({subject.toInt(), position.toInt(), o.value(QStringLiteral("chapter")).toString(),
                        content::joinLines(lines.toArray())});
