@@ -1,5 +1,6 @@
 #include "common/form.h"
 #include "common/vb.h"
+#include "platform/drivec.h"
 #include "shell/artwork.h"
 #include "shell/form8.h"
 
@@ -15,10 +16,10 @@ namespace {
 // Start-up measurement for bench/: report when the start screen is first
 // painted, then end.
 class FirstPaintProbe : public QObject {
-public:
+  public:
     explicit FirstPaintProbe(QElapsedTimer clock) : m_clock(clock) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint && !m_done) {
             m_done = true;
@@ -31,7 +32,7 @@ protected:
         return QObject::eventFilter(watched, e);
     }
 
-private:
+  private:
     QElapsedTimer m_clock;
     bool m_done = false;
 };
@@ -46,6 +47,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(artwork::appIcon());
     vb::installFontSubstitutions();
+    if (!vb::chineseFontInstalled())
+        std::fprintf(stderr, "lumbra: no installed font covers Chinese, so every Chinese text would show as boxes.\n"
+                             "Install one, for example: sudo apt install fonts-noto-cjk\n");
+    // Drive C is fixed now, before any folder is entered.
+    platform::driveCRoot();
     QApplication::setFont(vb::font(QStringLiteral("Noto Sans CJK SC"), 9));
 
     Form8* start = form<Form8>();

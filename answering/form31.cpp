@@ -48,6 +48,7 @@ Form31::Form31() {
         l->setWordWrap(false);
         l->setGeometry(vb::twipsRect(120 + (i - 1) * 540, 6420, 450, 450));
         l->onClick([this, i] { Label3_Click(i); });
+        l->setLink(true); // a demonstration page on the web
         l->setVisible(false);
         Label3.add(i, l);
     }

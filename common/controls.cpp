@@ -33,10 +33,7 @@ void Label::onClick(Handler h) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void Label::click() {
-    if (m_click)
-        m_click();
-}
+void Label::click() { runtime::dispatch(this, m_click); }
 
 void Label::mousePressEvent(QMouseEvent* e) {
     m_pressed = e->button() == Qt::LeftButton;
@@ -66,10 +63,7 @@ void Label::keyPressEvent(QKeyEvent* e) {
 CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
     setAccessibleName(caption);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (m_click)
-            m_click();
-    });
+    connect(this, &QPushButton::clicked, this, [this] { runtime::dispatchInput(this, m_click); });
 }
 
 void CommandButton::setCaption(const QString& c) {
@@ -99,10 +93,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& words, Painter pain
     setAttribute(Qt::WA_Hover);
 }
 
-void PictureButton::click() {
-    if (m_click)
-        m_click();
-}
+void PictureButton::click() { runtime::dispatch(this, m_click); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -148,8 +139,8 @@ void PictureButton::leaveEvent(QEvent*) {
 OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
     setAccessibleName(caption);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !m_silent && m_click)
-            m_click();
+        if (on && !m_silent)
+            runtime::dispatchInput(this, m_click);
     });
 }
 
@@ -171,14 +162,15 @@ void OptionButton::setValue(bool on) {
         setAutoExclusive(true);
     }
     m_silent = false;
-    if (on && m_click)
-        m_click();
+    if (on)
+        runtime::dispatch(this, m_click);
 }
 
 // ---- CheckBox ------------------------------------------------------------------
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
     setAccessibleName(caption);
+    connect(this, &QCheckBox::clicked, this, [this] { runtime::dispatchInput(this, m_click); });
 }
 
 // ---- TextBox ---------------------------------------------------------------------
@@ -207,8 +199,7 @@ void TextBox::setText(const QString& t) {
 void TextBox::setLocked(bool on) {
     setReadOnly(on);
     // A locked box still lets the learner select and copy.
-    setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                               : Qt::TextEditorInteraction);
+    setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction);
 }
 
 ProtectedTextBox::ProtectedTextBox(QWidget* parent, const QString& text) : TextBox(parent, text) {
@@ -223,7 +214,8 @@ void ProtectedTextBox::mousePressEvent(QMouseEvent* e) {
     setEnabled(false);
     setEnabled(true);
     auto* owner = qobject_cast<Form*>(window());
-    if (owner && owner->popmenu)
+    HandlerScope scope(owner);
+    if (owner && owner->popmenu && scope.loaded())
         platform::menus().popup(owner->popmenu, e->globalPosition().toPoint());
 }
 
@@ -236,8 +228,8 @@ LineBox::LineBox(QWidget* parent, const QString& text) : QLineEdit(text, parent)
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_silent && row >= 0 && m_click)
-            m_click();
+        if (!m_silent && row >= 0)
+            runtime::dispatchInput(this, m_click);
     });
 }
 
@@ -261,8 +253,8 @@ void ListBox::setListIndex(int i) {
     if (i < 0)
         clearSelection();
     m_silent = false;
-    if (i >= 0 && m_click)
-        m_click();
+    if (i >= 0)
+        runtime::dispatch(this, m_click);
 }
 
 QString ListBox::Text() const {
@@ -280,10 +272,7 @@ QString ListBox::List(int i) const {
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::activated, this, [this](int) {
-        if (m_click)
-            m_click();
-    });
+    connect(this, &QComboBox::activated, this, [this](int) { runtime::dispatchInput(this, m_click); });
 }
 
 void ComboBox::setText(const QString& t) { setEditText(t); }

@@ -1,14 +1,17 @@
 #include "common/form.h"
 
+#include "common/accessibility.h"
+
 #include "common/timer.h"
 #include "common/vb.h"
 #include "platform/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include <unordered_map>
@@ -26,6 +29,8 @@ std::vector<Entry>& registry() {
     return r;
 }
 
+constexpr const char* kBoxOwner = "lumbraBoxOwner";
+
 bool g_endWhenNothingOnScreen = true;
 bool g_checkPending = false;
 
@@ -42,6 +47,7 @@ bool anythingOnScreen() {
 } // namespace
 
 Form::Form() : QWidget(nullptr) {
+    accessibility::install();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -78,7 +84,7 @@ void Form::Unload() { Forms::unload(this); }
 void Form::closeEvent(QCloseEvent* e) {
     // The runtime decides what closing means; Qt only reports the request.
     e->ignore();
-    closeBox();
+    runtime::dispatch(this, [this] { closeBox(); });
     Forms::scheduleIdleCheck();
 }
 
@@ -109,6 +115,11 @@ Form* Forms::find(std::type_index t) {
 
 void Forms::add(std::type_index t, Form* f) { registry().push_back({t, f}); }
 
+void Forms::load(Form* f) {
+    HandlerScope scope(f);
+    f->Form_Load();
+}
+
 QList<Form*> Forms::loaded() {
     QList<Form*> out;
     for (const Entry& e : registry())
@@ -130,23 +141,102 @@ void Forms::unload(Form* f) {
     }
     if (!known)
         return;
+    f->m_unloaded = true;
     for (Timer* t : f->findChildren<Timer*>())
         t->setEnabled(false);
+    closeOpenBoxes(f);
     f->hide();
-    f->deleteLater();
+    if (f->m_busy == 0)
+        f->deleteLater();
     scheduleIdleCheck();
+}
+
+void Forms::closeOpenBoxes(Form* f) {
+    if (f->popmenu && f->popmenu->isVisible())
+        f->popmenu->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->property(kBoxOwner).value<QObject*>() == f)
+            w->close(); // a message box takes its escape button
+    }
 }
 
 void Forms::unloadAll() {
     auto r = std::move(registry());
     registry().clear();
     for (const Entry& e : r) {
+        e.form->m_unloaded = true;
         for (Timer* t : e.form->findChildren<Timer*>())
             t->setEnabled(false);
+        closeOpenBoxes(e.form);
         e.form->hide();
-        delete e.form;
+        if (e.form->m_busy == 0)
+            delete e.form;
     }
 }
+
+// ---- Handler scopes ------------------------------------------------------------
+
+HandlerScope::HandlerScope(QWidget* widget) {
+    if (!widget)
+        return;
+    m_form = qobject_cast<Form*>(widget->window());
+    m_hasForm = m_form != nullptr;
+    if (m_form)
+        ++m_form->m_busy;
+}
+
+HandlerScope::~HandlerScope() {
+    if (!m_form)
+        return;
+    if (--m_form->m_busy == 0 && m_form->m_unloaded)
+        m_form->deleteLater();
+}
+
+bool HandlerScope::loaded() const { return !m_hasForm || (m_form && !m_form->m_unloaded); }
+
+namespace runtime {
+
+void dispatch(QWidget* control, const std::function<void()>& handler) {
+    if (!handler)
+        return;
+    HandlerScope scope(control);
+    if (!scope.loaded())
+        return;
+    handler();
+}
+
+bool blockedByModal(const QWidget* control) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !control)
+        return false;
+    return control->window() != modal;
+}
+
+void dispatchInput(QWidget* control, const std::function<void()>& handler) {
+    if (blockedByModal(control))
+        return;
+    dispatch(control, handler);
+}
+
+void setBoxOwner(QWidget* box, QWidget* owner) {
+    QObject* form = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
+    box->setProperty(kBoxOwner, QVariant::fromValue(form));
+}
+
+void centreOn(QWidget* w, const QWidget* owner) {
+    const QScreen* screen = owner && owner->isVisible() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
+    QRect frame = w->frameGeometry();
+    frame.moveCenter(around.center());
+    frame.moveLeft(qBound(area.left(), frame.left(), qMax(area.left(), area.right() - frame.width() + 1)));
+    frame.moveTop(qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() - frame.height() + 1)));
+    w->move(frame.topLeft());
+}
+
+} // namespace runtime
 
 void Forms::setEndWhenNothingOnScreen(bool on) { g_endWhenNothingOnScreen = on; }
 

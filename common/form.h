@@ -9,16 +9,21 @@
 // - Showing a loaded window runs none of its code; hiding and unloading run no
 //   code in it. Unloading a window that is not loaded does nothing.
 // - Unloading discards the window: the registry forgets it at once and the
-//   object is deleted later, never while one of its handlers is running. The
-//   next touch makes a fresh one.
+//   object is deleted later, never while one of its handlers is running, also
+//   when the unload comes from inside a modal loop (a message box, a pop-up
+//   menu) that one of its handlers opened. Boxes and menus the window has
+//   open close at its unload. The next touch makes a fresh one.
+// - Input that reaches a window after its unload runs nothing.
 // - The title-bar close box calls closeBox(), which unloads the window unless
 //   the window has its own way back and acts as that button does.
 // - The program never keeps running with nothing on screen: when no window is
 //   visible once the current event is done, it ends.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <typeindex>
 
 class QMenu;
@@ -26,7 +31,7 @@ class QAction;
 
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     Form();
     ~Form() override;
 
@@ -45,7 +50,7 @@ public:
     QMenu* popmenu = nullptr;
     QAction* neirong = nullptr;
 
-protected:
+  protected:
     friend class Forms;
 
     virtual void Form_Load() {}
@@ -62,18 +67,58 @@ protected:
     void setFixedSingle(); // fixed border, close box only
     void createPopMenu(const QString& itemCaption);
 
-private:
+  private:
+    friend class HandlerScope;
     bool m_placed = false; // placed by the design or the window system, or shown once
+    int m_busy = 0;        // handler scopes of this window on the stack
+    bool m_unloaded = false;
 };
 
+// Marks the window of `widget` busy while code of it runs: a handler, or a
+// modal box or menu it opened. An unload meanwhile only hides the window and
+// forgets it; the object is deleted when the outermost scope ends.
+class HandlerScope {
+  public:
+    explicit HandlerScope(QWidget* widget);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+    // Whether the window is still loaded (true for a widget of no window).
+    bool loaded() const;
+
+  private:
+    QPointer<Form> m_form;
+    bool m_hasForm = false;
+};
+
+namespace runtime {
+
+// Runs a control's event handler inside a HandlerScope of its window; runs
+// nothing when the window was unloaded.
+void dispatch(QWidget* control, const std::function<void()>& handler);
+// The same for input that reaches a control around Qt's own modality (an
+// assistive technology's action): nothing while a modal box or window of the
+// program blocks the control's window.
+void dispatchInput(QWidget* control, const std::function<void()>& handler);
+// Whether a modal box or window other than the control's own is open.
+bool blockedByModal(const QWidget* control);
+// Tags a modal box or window with the program window it was opened for, so
+// that the box closes when that window is unloaded.
+void setBoxOwner(QWidget* box, QWidget* owner);
+// Moves a box or window to the middle of `owner` (the screen when there is
+// none), kept on the screen.
+void centreOn(QWidget* w, const QWidget* owner);
+
+} // namespace runtime
+
 class Forms {
-public:
+  public:
     template <class T> static T* get() {
         if (Form* f = find(typeid(T)))
             return static_cast<T*>(f);
         T* f = new T();
         add(typeid(T), f);
-        static_cast<Form*>(f)->Form_Load();
+        load(f);
         return f;
     }
     template <class T> static bool isLoaded() { return find(typeid(T)) != nullptr; }
@@ -89,9 +134,11 @@ public:
     // Whether the idle check may end the program (tests turn it off).
     static void setEndWhenNothingOnScreen(bool on);
 
-private:
+  private:
     static Form* find(std::type_index t);
     static void add(std::type_index t, Form* f);
+    static void load(Form* f);
+    static void closeOpenBoxes(Form* f);
 };
 
 // Touch a window: the loaded instance, loaded first when need be.

@@ -1,5 +1,7 @@
 #include "common/timer.h"
 
+#include "common/form.h"
+
 #include <QTimer>
 
 namespace {
@@ -36,6 +38,6 @@ void Timer::fire() {
     if (!m_enabled || m_inHandler || !m_handler)
         return;
     m_inHandler = true;
-    m_handler();
+    runtime::dispatch(qobject_cast<QWidget*>(parent()), m_handler);
     m_inHandler = false;
 }

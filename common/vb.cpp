@@ -1,5 +1,7 @@
 #include "common/vb.h"
 
+#include <QFontDatabase>
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -10,21 +12,25 @@ QColor color(quint32 v) {
     if (v & 0x80000000u) {
         const QPalette pal = QApplication::palette();
         switch (v & 0xFF) {
-        case 0x05: return pal.color(QPalette::Base);
-        case 0x08: return pal.color(QPalette::Text);
-        case 0x0D: return pal.color(QPalette::Highlight);
-        case 0x0E: return pal.color(QPalette::HighlightedText);
-        case 0x12: return pal.color(QPalette::ButtonText);
+        case 0x05:
+            return pal.color(QPalette::Base);
+        case 0x08:
+            return pal.color(QPalette::Text);
+        case 0x0D:
+            return pal.color(QPalette::Highlight);
+        case 0x0E:
+            return pal.color(QPalette::HighlightedText);
+        case 0x12:
+            return pal.color(QPalette::ButtonText);
         case 0x0F:
-        default: return pal.color(QPalette::Button);
+        default:
+            return pal.color(QPalette::Button);
         }
     }
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-quint32 value(const QColor& c) {
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
+quint32 value(const QColor& c) { return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16); }
 
 namespace {
 
@@ -62,6 +68,8 @@ void installFontSubstitutions() {
                                   QStringLiteral("华文中宋"), QStringLiteral("华文新魏")})
         QFont::insertSubstitutions(family, familiesFor(family));
 }
+
+bool chineseFontInstalled() { return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty(); }
 
 void setBackColor(QWidget* w, quint32 bgr) {
     QPalette pal = w->palette();

@@ -40,6 +40,9 @@ QFont font(const QString& family, double points, bool bold = false, bool underli
 // CJK font whose Latin glyphs are half-width and fixed, so texts laid out with
 // blanks stay aligned.
 void installFontSubstitutions();
+// Whether some installed font covers Chinese; without one every Chinese text
+// shows as boxes.
+bool chineseFontInstalled();
 
 // Back and fore colours of a widget.
 void setBackColor(QWidget* w, quint32 bgr);

@@ -12,6 +12,8 @@
 #include "exam/form43.h"
 #include "platform/platform.h"
 
+#include <QDir>
+
 namespace examrun {
 
 using namespace mockexam;
@@ -48,8 +50,8 @@ void loadRunContent(bool withChoices) {
         loadChoiceBank();
     if (!choiceRowAccepts(set)) {
         for (int q = 1; q <= kChoiceItems; ++q) {
-            for (ItemArray* a : {&s.QuestionText, &s.OptionA, &s.OptionB, &s.OptionC, &s.OptionD, &s.Answer,
-                                 &s.Analysis})
+            for (ItemArray* a :
+                 {&s.QuestionText, &s.OptionA, &s.OptionB, &s.OptionC, &s.OptionD, &s.Answer, &s.Analysis})
                 a->set(q, QString());
         }
     }
@@ -100,11 +102,21 @@ void countAnswered() {
 void teardown(End end) {
     for (RunWindow w : teardownList(end)) {
         switch (w) {
-        case RunWindow::ProgressView: unload<Form15>(); break;
-        case RunWindow::ExamWindow: unload<Form16>(); break;
-        case RunWindow::ChoiceHolder: unload<Form21>(); break;
-        case RunWindow::TimeBar: unload<Form42>(); break;
-        case RunWindow::TaskHolder: unload<Form24>(); break;
+        case RunWindow::ProgressView:
+            unload<Form15>();
+            break;
+        case RunWindow::ExamWindow:
+            unload<Form16>();
+            break;
+        case RunWindow::ChoiceHolder:
+            unload<Form21>();
+            break;
+        case RunWindow::TimeBar:
+            unload<Form42>();
+            break;
+        case RunWindow::TaskHolder:
+            unload<Form24>();
+            break;
         }
     }
 }
@@ -113,15 +125,46 @@ void notice(QWidget* owner, const QString& text) {
     platform::messages().show(owner, text, platform::MbOk, QStringLiteral("提示"));
 }
 
+QString folderNotice(const QString& what, const QString& windowsFolder) {
+    platform::FileSystem& fs = platform::files();
+    const QString cause = fs.lastError();
+    QString text = what + windowsFolder;
+    const QString host = fs.hostPath(windowsFolder);
+    if (!host.isEmpty())
+        text += QStringLiteral("\r\n本机位置：") + QDir::toNativeSeparators(host);
+    if (!cause.isEmpty())
+        text += QStringLiteral("\r\n原因：") + cause;
+    return text;
+}
+
 bool openFolder(QWidget* owner, const QString& windowsFolder) {
-    const QString host = platform::files().hostPath(windowsFolder);
-    if (host.isEmpty() || !platform::files().folderExists(windowsFolder)) {
-        notice(owner, QStringLiteral("文件夹不存在：") + windowsFolder);
+    platform::FileSystem& fs = platform::files();
+    if (!fs.folderExists(windowsFolder)) {
+        notice(owner, folderNotice(QStringLiteral("文件夹不存在："), windowsFolder));
         return false;
     }
+    const QString host = fs.hostPath(windowsFolder);
     if (!platform::shell().openFolder(host)) {
-        notice(owner, QStringLiteral("无法在文件管理器中打开文件夹：") + windowsFolder);
+        notice(owner, QStringLiteral("无法在文件管理器中打开文件夹：") + windowsFolder +
+                          QStringLiteral("\r\n本机位置：") + QDir::toNativeSeparators(host));
         return false;
+    }
+    return true;
+}
+
+bool makeAndEnterFolder(QWidget* owner, const QString& folder, const QString& parent) {
+    platform::FileSystem& fs = platform::files();
+    const auto steps =
+        folderSteps(folder, parent, fs.folderExists(folder), fs.folderExists(parent), fs.folderExists(kDriveRoot));
+    for (const FolderStep& step : steps) {
+        if (step.kind == FolderStep::Create && !fs.createFolder(step.folder)) {
+            notice(owner, folderNotice(QStringLiteral("无法创建文件夹："), step.folder));
+            return false;
+        }
+        if (step.kind == FolderStep::Enter && !fs.setCurrentFolder(step.folder)) {
+            notice(owner, folderNotice(QStringLiteral("无法进入文件夹："), step.folder));
+            return false;
+        }
     }
     return true;
 }

@@ -68,11 +68,12 @@ Form16::Form16() {
         check->setAccessibleName(QStringLiteral("窗口总在最前"));
         check->setGeometry(examart::examOnTopBox());
         vb::setBackColor(check, 0x00FBF3EA);
-        connect(check, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+        check->onClick([this] { Check1_Click(); });
         Check1.add(checkIndex[p], check);
 
         if (p == 1) {
-            Image3 = new PictureButton(frame, QStringLiteral("开始作答"), examart::examAction(QStringLiteral("开始作答")));
+            Image3 =
+                new PictureButton(frame, QStringLiteral("开始作答"), examart::examAction(QStringLiteral("开始作答")));
             Image3->setGeometry(examart::examActionRect());
             Image3->onClick([this] { Image3_Click(); });
             continue;
@@ -90,8 +91,8 @@ Form16::Form16() {
         Image12(o)->onClick([this] { Image12_Click(); });
 
         const int folderIndex = p - 2; // 字处理 0, 电子表格 1, 演示文稿 2
-        auto* folder = new PictureButton(frame, QStringLiteral("考生文件夹"),
-                                         examart::examAction(QStringLiteral("考生文件夹")));
+        auto* folder =
+            new PictureButton(frame, QStringLiteral("考生文件夹"), examart::examAction(QStringLiteral("考生文件夹")));
         folder->setGeometry(examart::examActionRect());
         folder->onClick([this, folderIndex] { Image5_Click(folderIndex); });
         Image5.add(folderIndex, folder);
@@ -130,24 +131,7 @@ void Form16::Form_Load() {
     Text3->setText(s.QuestionText(23));
 }
 
-bool Form16::makeExamineeFolder() {
-    platform::FileSystem& fs = platform::files();
-    const auto steps = examineeFolderSteps(fs.folderExists(kExamineeFolder), fs.folderExists(kExamineeParent),
-                                           fs.folderExists(kDriveRoot));
-    for (const FolderStep& step : steps) {
-        if (step.kind == FolderStep::Create && !fs.createFolder(step.folder)) {
-            examrun::notice(this, QStringLiteral("无法创建文件夹：") + step.folder +
-                                      QStringLiteral("\r\n考生文件夹没有准备好，请检查该位置是否可以写入。"));
-            return false;
-        }
-        if (step.kind == FolderStep::Enter && !fs.setCurrentFolder(step.folder)) {
-            examrun::notice(this, QStringLiteral("无法进入文件夹：") + step.folder +
-                                      QStringLiteral("\r\n考生文件夹没有准备好，请检查该位置是否可以使用。"));
-            return false;
-        }
-    }
-    return true;
-}
+bool Form16::makeExamineeFolder() { return examrun::makeAndEnterFolder(this, kExamineeFolder, kExamineeParent); }
 
 void Form16::showPage(int target) {
     for (int p = 1; p <= 4; ++p)
@@ -170,8 +154,15 @@ void Form16::startOffice(int app) {
     static const platform::OfficeApp apps[3] = {platform::OfficeApp::Writer, platform::OfficeApp::Calc,
                                                 platform::OfficeApp::Impress};
     platform::FileSystem& fs = platform::files();
-    const QString folder = fs.folderExists(kExamineeFolder) ? fs.hostPath(kExamineeFolder) : QString();
-    switch (platform::office().start(apps[app], folder)) {
+    // The program works in the examinee folder, never where the program was
+    // started from.
+    if (!fs.folderExists(kExamineeFolder)) {
+        examrun::notice(this, examrun::folderNotice(QStringLiteral("考生文件夹没有准备好，无法启动") +
+                                                        kOfficeNames[app] + QStringLiteral("：\r\n"),
+                                                    kExamineeFolder));
+        return;
+    }
+    switch (platform::office().start(apps[app], fs.hostPath(kExamineeFolder))) {
     case platform::StartResult::Started:
         break;
     case platform::StartResult::NotInstalled:

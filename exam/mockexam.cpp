@@ -26,22 +26,21 @@ QString answerFolder(const QString& name) {
     return QStringLiteral("C:\\vaRI Zazodo\\答案\\模拟考试\\") + name;
 }
 
-std::vector<FolderStep> examineeFolderSteps(bool folderExists, bool parentExists, bool driveExists) {
+std::vector<FolderStep> folderSteps(const QString& folder, const QString& parent, bool folderExists, bool parentExists,
+                                    bool driveExists) {
     using S = FolderStep;
     if (folderExists)
-        return {{S::Enter, kExamineeFolder}};
+        return {{S::Enter, folder}};
     if (parentExists)
-        return {{S::Enter, kExamineeParent}, {S::Create, kExamineeFolder}, {S::Enter, kExamineeFolder}};
+        return {{S::Enter, parent}, {S::Create, folder}, {S::Enter, folder}};
     std::vector<FolderStep> steps;
     // Drive C always exists on Windows; here the folder that stands for it is
     // made on first use.
     if (!driveExists)
         steps.push_back({S::Create, kDriveRoot});
-    steps.insert(steps.end(), {{S::Enter, kDriveRoot},
-                               {S::Create, kExamineeParent},
-                               {S::Enter, kExamineeParent},
-                               {S::Create, kExamineeFolder},
-                               {S::Enter, kExamineeFolder}});
+    steps.insert(
+        steps.end(),
+        {{S::Enter, kDriveRoot}, {S::Create, parent}, {S::Enter, parent}, {S::Create, folder}, {S::Enter, folder}});
     return steps;
 }
 

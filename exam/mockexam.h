@@ -62,7 +62,12 @@ struct FolderStep {
     QString folder;
     bool operator==(const FolderStep&) const = default;
 };
-std::vector<FolderStep> examineeFolderSteps(bool folderExists, bool parentExists, bool driveExists = true);
+// The steps for `folder` under `parent` (a folder of the drive's root).
+std::vector<FolderStep> folderSteps(const QString& folder, const QString& parent, bool folderExists, bool parentExists,
+                                    bool driveExists = true);
+inline std::vector<FolderStep> examineeFolderSteps(bool folderExists, bool parentExists, bool driveExists = true) {
+    return folderSteps(kExamineeFolder, kExamineeParent, folderExists, parentExists, driveExists);
+}
 
 // ---- The exam start ------------------------------------------------------------
 
@@ -105,7 +110,7 @@ inline QString countCaption(int n) { return QStringLiteral(" %1").arg(n); }
 
 // ---- The items of a run ----------------------------------------------------------
 
-inline constexpr int kItems = 23;       // 1..20 choice, 21 Word, 22 Excel, 23 PowerPoint
+inline constexpr int kItems = 23; // 1..20 choice, 21 Word, 22 Excel, 23 PowerPoint
 inline constexpr int kChoiceItems = 20;
 inline constexpr quint32 kAnsweredBack = 0x0000FF00; // AnsweredMarker, green
 inline constexpr quint32 kAnsweredFore = 0x000000FF; // red number on it

@@ -2,12 +2,17 @@
 #include "platform/drivec.h"
 #include "platform/platform.h"
 
+#include "common/form.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -15,16 +20,56 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
+// A message box that comes up centred on the window it was opened for, above
+// every window of the program (the always-on-top ones included), and wide
+// enough for its whole title.
+class ProgramMessageBox final : public QMessageBox {
+  public:
+    explicit ProgramMessageBox(QWidget* ownerWindow) : m_owner(ownerWindow) {}
+
+    void reserveTitleWidth() {
+        // Window managers draw titles in a larger face than the text and put
+        // buttons and an icon beside them.
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 160;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                          grid->columnCount());
+    }
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        runtime::centreOn(this, m_owner);
+    }
+
+  private:
+    QPointer<QWidget> m_owner;
+};
+
 class DesktopMessageBoxes final : public MessageBoxes {
-public:
+  public:
     Button show(QWidget* owner, const QString& text, int flags, const QString& title) override {
-        QMessageBox box(owner ? owner->window() : nullptr);
+        QWidget* ownerWindow = owner ? owner->window() : nullptr;
+        // The owner's handler waits here; the owner is not deleted meanwhile,
+        // even when it is unloaded (the box then closes).
+        HandlerScope scope(ownerWindow);
+        // Not a child of its window: the box never dies with it.
+        ProgramMessageBox box(ownerWindow);
+        box.setWindowModality(Qt::ApplicationModal);
+        runtime::setBoxOwner(&box, ownerWindow);
         box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kProgramTitle) : title);
         QString shown = text;
         shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -61,7 +106,11 @@ public:
         const std::size_t def = (flags & MbDefButton2) && choices.size() > 1 ? 1 : 0;
         box.setDefaultButton(choices[def].button);
         box.setEscapeButton(choices.back().button);
-        box.exec();
+        if (scope.loaded()) {
+            box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            box.reserveTitleWidth();
+            box.exec();
+        }
         for (const Choice& c : choices) {
             if (box.clickedButton() == c.button)
                 return c.result;
@@ -80,7 +129,7 @@ bool startDetached(const QString& program, const QStringList& args, const QStrin
 }
 
 class DesktopShell final : public Shell {
-public:
+  public:
     bool open(const QString& target, QWidget*, int) override {
         return QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
     }
@@ -92,30 +141,97 @@ public:
 };
 
 class DesktopFileSystem final : public FileSystem {
-public:
-    QString hostPath(const QString& windowsPath) const override {
-        return mapDriveCPath(driveCRoot(), windowsPath);
-    }
+  public:
+    explicit DesktopFileSystem(QString root) : m_root(std::move(root)) {}
+    QString hostPath(const QString& windowsPath) const override { return mapDriveCPath(m_root, windowsPath); }
     bool folderExists(const QString& windowsPath) const override {
-        const QString p = hostPath(windowsPath);
-        return !p.isEmpty() && QFileInfo(p).isDir();
-    }
-    bool createFolder(const QString& windowsPath) override {
-        const QString p = hostPath(windowsPath);
+        const QString p = checkedPath(windowsPath);
         if (p.isEmpty())
             return false;
-        // The root that stands for drive C is made on first use.
-        QDir().mkpath(driveCRoot());
-        return QDir().mkdir(p) || QFileInfo(p).isDir();
+        const QFileInfo info(p);
+        if (info.isDir())
+            return succeed();
+        // A plain missing folder needs no cause beyond the notice itself.
+        m_error = info.exists() ? QStringLiteral("那里是一个同名的文件，不是文件夹。") : QString();
+        return false;
+    }
+    bool createFolder(const QString& windowsPath) override {
+        const QString p = checkedPath(windowsPath);
+        if (p.isEmpty())
+            return false;
+        // The folder that stands for drive C is made on first use.
+        QDir().mkpath(m_root);
+        if (QFileInfo(p).isDir())
+            return succeed();
+        const QByteArray native = QFile::encodeName(p);
+        if (::mkdir(native.constData(), 0777) == 0)
+            return succeed();
+        m_error = cause(errno);
+        return false;
     }
     bool setCurrentFolder(const QString& windowsPath) override {
-        const QString p = hostPath(windowsPath);
-        return !p.isEmpty() && QDir::setCurrent(p);
+        const QString p = checkedPath(windowsPath);
+        if (p.isEmpty())
+            return false;
+        const QByteArray native = QFile::encodeName(p);
+        if (::chdir(native.constData()) == 0)
+            return succeed();
+        m_error = cause(errno);
+        return false;
     }
+    QString lastError() const override { return m_error; }
+
+  private:
+    // The host path, or empty with the reason in m_error.
+    QString checkedPath(const QString& windowsPath) const {
+        const QString& root = m_root;
+        if (root.isEmpty()) {
+            m_error = noDriveCRootReason();
+            return {};
+        }
+        const QString p = hostPath(windowsPath);
+        if (!p.isEmpty())
+            return p;
+        QString escape;
+        const QString plain = mapDriveCPathUnchecked(root, windowsPath);
+        if (!plain.isEmpty() && !staysInside(root, plain, &escape))
+            m_error = QStringLiteral("“%1”是一个指向C盘文件夹（%2）之外的链接，程序不使用它。")
+                          .arg(QDir::toNativeSeparators(escape), QDir::toNativeSeparators(root));
+        else
+            m_error = QStringLiteral("这不是C盘上可以使用的文件夹名。");
+        return {};
+    }
+    bool succeed() const {
+        m_error.clear();
+        return true;
+    }
+    static QString cause(int error) {
+        switch (error) {
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("没有权限。");
+        case EEXIST:
+            return QStringLiteral("那里已有一个同名的文件。");
+        case ENOTDIR:
+            return QStringLiteral("路径中有一个同名的文件，不是文件夹。");
+        case ENOENT:
+            return QStringLiteral("上一级文件夹不存在。");
+        case ENOSPC:
+            return QStringLiteral("磁盘空间不足。");
+        case EROFS:
+            return QStringLiteral("文件系统是只读的。");
+        case ELOOP:
+            return QStringLiteral("路径中的链接太多。");
+        default:
+            return QString::fromLocal8Bit(std::strerror(error));
+        }
+    }
+    QString m_root;
+    mutable QString m_error;
 };
 
 class DesktopOffice final : public Office {
-public:
+  public:
     StartResult start(OfficeApp app, const QString& folder) override {
         QString program = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
         if (program.isEmpty())
@@ -124,16 +240,22 @@ public:
             return StartResult::NotInstalled;
         QString kind;
         switch (app) {
-        case OfficeApp::Writer: kind = QStringLiteral("--writer"); break;
-        case OfficeApp::Calc: kind = QStringLiteral("--calc"); break;
-        case OfficeApp::Impress: kind = QStringLiteral("--impress"); break;
+        case OfficeApp::Writer:
+            kind = QStringLiteral("--writer");
+            break;
+        case OfficeApp::Calc:
+            kind = QStringLiteral("--calc");
+            break;
+        case OfficeApp::Impress:
+            kind = QStringLiteral("--impress");
+            break;
         }
         return startDetached(program, {kind}, folder) ? StartResult::Started : StartResult::Failed;
     }
 };
 
 class DesktopPlacement final : public WindowPlacement {
-public:
+  public:
     void keepOnTop(QWidget* w) override {
         if (!w || (w->windowFlags() & Qt::WindowStaysOnTopHint))
             return;
@@ -145,16 +267,16 @@ public:
 };
 
 class ClockRandom final : public Random {
-public:
+  public:
     ClockRandom() : m_engine(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000)) {}
     double next() override { return static_cast<double>(m_engine()) / 4294967296.0; }
 
-private:
+  private:
     std::mt19937 m_engine;
 };
 
 class DesktopMenus final : public Menus {
-public:
+  public:
     void popup(QMenu* menu, const QPoint& globalPos) override {
         if (menu)
             menu->exec(globalPos);
@@ -162,14 +284,14 @@ public:
 };
 
 class DesktopApplication final : public Application {
-public:
+  public:
     void quit() override { QCoreApplication::exit(0); }
 };
 
 struct Desktop {
     DesktopMessageBoxes messages;
     DesktopShell shell;
-    DesktopFileSystem files;
+    DesktopFileSystem files{driveCRoot()};
     DesktopOffice office;
     DesktopPlacement placement;
     ClockRandom random;
@@ -188,17 +310,29 @@ void fillMissing(Services& s) {
         return;
     if (!desktop)
         desktop = std::make_unique<Desktop>();
-    if (!s.messages) s.messages = &desktop->messages;
-    if (!s.shell) s.shell = &desktop->shell;
-    if (!s.files) s.files = &desktop->files;
-    if (!s.office) s.office = &desktop->office;
-    if (!s.placement) s.placement = &desktop->placement;
-    if (!s.random) s.random = &desktop->random;
-    if (!s.menus) s.menus = &desktop->menus;
-    if (!s.application) s.application = &desktop->application;
+    if (!s.messages)
+        s.messages = &desktop->messages;
+    if (!s.shell)
+        s.shell = &desktop->shell;
+    if (!s.files)
+        s.files = &desktop->files;
+    if (!s.office)
+        s.office = &desktop->office;
+    if (!s.placement)
+        s.placement = &desktop->placement;
+    if (!s.random)
+        s.random = &desktop->random;
+    if (!s.menus)
+        s.menus = &desktop->menus;
+    if (!s.application)
+        s.application = &desktop->application;
 }
 
 } // namespace
+
+std::unique_ptr<FileSystem> driveCFileSystem(const QString& root) { return std::make_unique<DesktopFileSystem>(root); }
+
+std::unique_ptr<MessageBoxes> desktopMessageBoxes() { return std::make_unique<DesktopMessageBoxes>(); }
 
 Services& services() {
     Services& s = current();
@@ -206,8 +340,6 @@ Services& services() {
     return s;
 }
 
-void install(const Services& s) {
-    current() = s;
-}
+void install(const Services& s) { current() = s; }
 
 } // namespace platform

@@ -2,18 +2,35 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace platform {
 
+QString resolveDriveCRoot(const QString& setting, const QString& xdgDataHome, const QString& home,
+                          const QString& workingFolder) {
+    if (!setting.isEmpty()) {
+        if (QDir::isAbsolutePath(setting))
+            return QDir::cleanPath(setting);
+        if (workingFolder.isEmpty() || !QDir::isAbsolutePath(workingFolder))
+            return {};
+        return QDir::cleanPath(workingFolder + QLatin1Char('/') + setting);
+    }
+    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
+        return QDir::cleanPath(xdgDataHome + QStringLiteral("/lumbra/drive_c"));
+    if (!home.isEmpty() && QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QLatin1String("/"))
+        return QDir::cleanPath(home + QStringLiteral("/.local/share/lumbra/drive_c"));
+    return {};
+}
+
 QString driveCRoot() {
-    const QByteArray env = qgetenv("LUMBRA_DRIVE_C");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/lumbra/drive_c");
+    static const QString root =
+        resolveDriveCRoot(qEnvironmentVariable("LUMBRA_DRIVE_C"), qEnvironmentVariable("XDG_DATA_HOME"),
+                          qEnvironmentVariable("HOME"), QDir::currentPath());
+    return root;
+}
+
+QString noDriveCRootReason() {
+    return QStringLiteral("没有可用的数据文件夹来存放C盘的文件夹（环境变量HOME和XDG_DATA_HOME都没有设置为"
+                          "绝对路径）。请设置HOME，或用LUMBRA_DRIVE_C指定一个文件夹。");
 }
 
 namespace {
@@ -25,7 +42,13 @@ bool validComponent(const QString& c) {
         if (ch.unicode() < 0x20)
             return false;
         switch (ch.unicode()) {
-        case '<': case '>': case ':': case '"': case '|': case '?': case '*':
+        case '<':
+        case '>':
+        case ':':
+        case '"':
+        case '|':
+        case '?':
+        case '*':
             return false;
         default:
             break;
@@ -50,6 +73,13 @@ QString existingSpelling(const QString& dir, const QString& name) {
 } // namespace
 
 QString mapDriveCPath(const QString& root, const QString& windowsPath) {
+    const QString path = mapDriveCPathUnchecked(root, windowsPath);
+    if (path.isEmpty() || !staysInside(root, path))
+        return {};
+    return path;
+}
+
+QString mapDriveCPathUnchecked(const QString& root, const QString& windowsPath) {
     if (root.isEmpty() || windowsPath.size() < 2)
         return {};
     if (windowsPath.at(0).toLower() != QLatin1Char('c') || windowsPath.at(1) != QLatin1Char(':'))
@@ -70,6 +100,32 @@ QString mapDriveCPath(const QString& root, const QString& windowsPath) {
         path += QLatin1Char('/') + existingSpelling(path, part);
     }
     return path;
+}
+
+bool staysInside(const QString& root, const QString& hostPath, QString* escape) {
+    const QString base = QDir::cleanPath(root);
+    const QString path = QDir::cleanPath(hostPath);
+    if (path != base && !path.startsWith(base + QLatin1Char('/')))
+        return false;
+    const QFileInfo rootInfo(base);
+    if (!rootInfo.exists())
+        return !rootInfo.isSymLink(); // nothing below a missing root exists
+    const QString canonicalRoot = rootInfo.canonicalFilePath();
+    const QStringList parts = path.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = base;
+    for (const QString& part : parts) {
+        current += QLatin1Char('/') + part;
+        const QFileInfo info(current);
+        if (!info.exists() && !info.isSymLink())
+            return true;                               // the rest does not exist yet
+        const QString real = info.canonicalFilePath(); // empty for a dangling link
+        if (real.isEmpty() || (real != canonicalRoot && !real.startsWith(canonicalRoot + QLatin1Char('/')))) {
+            if (escape)
+                *escape = current;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace platform

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
+
 class QMenu;
 class QWidget;
 
@@ -33,17 +35,21 @@ enum class Button { Ok, Cancel, Yes, No };
 inline constexpr const char* kProgramTitle = "Lumbra";
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows a modal box and returns the button pressed. `title` empty means
     // the box has no title of its own and shows the program title.
     virtual Button show(QWidget* owner, const QString& text, int flags, const QString& title) = 0;
 };
 
+// The desktop's message boxes: real modal boxes, each with its own event
+// loop, above every window of the program and centred on their owner.
+std::unique_ptr<MessageBoxes> desktopMessageBoxes();
+
 // ---- Shell --------------------------------------------------------------
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Opens a web address or a "mailto:" address with the desktop's handler.
     // `owner` and `showCommand` are recorded for the caller's sake; the
@@ -56,14 +62,18 @@ public:
 // ---- File system: drive C -------------------------------------------------
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // Host path for a Windows path on drive C ("c:\verid\32569226"), or an
-    // empty text when the path is not one the program may touch.
+    // empty text when the path is not one the program may touch (see
+    // drivec.h: links that lead out of drive C included).
     virtual QString hostPath(const QString& windowsPath) const = 0;
     virtual bool folderExists(const QString& windowsPath) const = 0;
     virtual bool createFolder(const QString& windowsPath) = 0;
     virtual bool setCurrentFolder(const QString& windowsPath) = 0;
+    // Why the last call above failed or found no folder, in words for the
+    // learner ("已有同名的文件", "没有权限", …); empty after a success.
+    virtual QString lastError() const = 0;
 };
 
 // ---- Office programs ------------------------------------------------------
@@ -73,7 +83,7 @@ enum class OfficeApp { Writer, Calc, Impress };
 enum class StartResult { Started, NotInstalled, Failed };
 
 class Office {
-public:
+  public:
     virtual ~Office() = default;
     // Starts the program detached, in `hostWorkingFolder`, with a new document.
     virtual StartResult start(OfficeApp app, const QString& hostWorkingFolder) = 0;
@@ -82,7 +92,7 @@ public:
 // ---- Window placement -------------------------------------------------------
 
 class WindowPlacement {
-public:
+  public:
     virtual ~WindowPlacement() = default;
     // Puts the window into the always-on-top band; keeps its place and size.
     virtual void keepOnTop(QWidget* window) = 0;
@@ -91,7 +101,7 @@ public:
 // ---- Random numbers -------------------------------------------------------
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // Uniform in [0, 1).
     virtual double next() = 0;
@@ -100,7 +110,7 @@ public:
 // ---- Pop-up menus ---------------------------------------------------------
 
 class Menus {
-public:
+  public:
     virtual ~Menus() = default;
     // Pops the menu up at a global position and returns when it closes.
     virtual void popup(QMenu* menu, const QPoint& globalPos) = 0;
@@ -109,7 +119,7 @@ public:
 // ---- The program itself -----------------------------------------------------
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
     // Ends the program at once; no handler of any window runs.
     virtual void quit() = 0;

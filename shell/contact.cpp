@@ -8,6 +8,7 @@ namespace contact {
 
 Label* linkLabel(QWidget* parent, const QString& caption, quint32 fore, int leftTwips, int topTwips) {
     auto* l = new Label(parent, caption);
+    l->setLink(true);
     l->setWordWrap(false);
     l->setBackColor(0x0080C0FF);
     l->setForeColor(fore);
@@ -22,8 +23,6 @@ void openWeb() {
     platform::shell().open(kWebAddress, nullptr, kShowMaximized);
 }
 
-void openMail(QWidget* owner) {
-    platform::shell().open(QStringLiteral("mailto:") + kMailAddress, owner, kShowHide);
-}
+void openMail(QWidget* owner) { platform::shell().open(QStringLiteral("mailto:") + kMailAddress, owner, kShowHide); }
 
 } // namespace contact

@@ -1,13 +1,20 @@
 // Windows paths on drive C map into the folder that stands for it.
+#include "support/examflow.h"
+#include "support/fakeplatform.h"
+
+#include "common/form.h"
+#include "exam/form16.h"
 #include "platform/drivec.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 class DriveCTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void mapping_data() {
         QTest::addColumn<QString>("windows");
         QTest::addColumn<QString>("relative"); // "" = refused
@@ -49,13 +56,116 @@ private Q_SLOTS:
                  dir.path() + QStringLiteral("/verid/NEW"));
     }
 
-    void rootFromEnvironment() {
-        qputenv("LUMBRA_DRIVE_C", "/tmp/somewhere");
-        QCOMPARE(platform::driveCRoot(), QStringLiteral("/tmp/somewhere"));
-        qunsetenv("LUMBRA_DRIVE_C");
-        QVERIFY(platform::driveCRoot().endsWith(QLatin1String("/lumbra/drive_c")));
+    void rootFromSettings_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("xdg");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("root"); // "" = no usable folder
+        const QString cwd = QStringLiteral("/srv/start");
+        QTest::newRow("absolute setting") << QStringLiteral("/tmp/somewhere") << QString() << QStringLiteral("/home/x")
+                                          << QStringLiteral("/tmp/somewhere");
+        // A relative setting is made absolute once, against the folder the
+        // program was started in, never against a folder it entered later.
+        QTest::newRow("relative setting") << QStringLiteral("reldrive") << QString() << QStringLiteral("/home/x")
+                                          << cwd + QStringLiteral("/reldrive");
+        QTest::newRow("data home") << QString() << QStringLiteral("/data") << QStringLiteral("/home/x")
+                                   << QStringLiteral("/data/lumbra/drive_c");
+        QTest::newRow("relative data home") << QString() << QStringLiteral("data") << QStringLiteral("/home/x")
+                                            << QStringLiteral("/home/x/.local/share/lumbra/drive_c");
+        QTest::newRow("home") << QString() << QString() << QStringLiteral("/home/x")
+                              << QStringLiteral("/home/x/.local/share/lumbra/drive_c");
+        QTest::newRow("no home") << QString() << QString() << QString() << QString();
+        QTest::newRow("home is the root") << QString() << QString() << QStringLiteral("/") << QString();
+        QTest::newRow("relative home") << QString() << QString() << QStringLiteral("x") << QString();
+    }
+    void rootFromSettings() {
+        QFETCH(QString, setting);
+        QFETCH(QString, xdg);
+        QFETCH(QString, home);
+        QFETCH(QString, root);
+        QCOMPARE(platform::resolveDriveCRoot(setting, xdg, home, QStringLiteral("/srv/start")), root);
+    }
+
+    // What the exam window and its folder buttons do on drive C in states a
+    // learner's machine can be in, with the desktop's file system.
+    void folderStates_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("notice");    // first line of the one notice, "" = none
+        QTest::addColumn<QString>("cause");     // part of its cause line
+        QTest::addColumn<bool>("examineeMade"); // the examinee folder exists inside drive C afterwards
+        QTest::newRow("fresh") << QStringLiteral("fresh") << QString() << QString() << true;
+        QTest::newRow("no data folder") << QStringLiteral("no root") << QStringLiteral("无法创建文件夹：c:\\")
+                                        << QStringLiteral("HOME") << false;
+        QTest::newRow("verid links out") << QStringLiteral("verid link") << QStringLiteral("无法创建文件夹：c:\\verid")
+                                         << QStringLiteral("链接") << false;
+        QTest::newRow("file named verid") << QStringLiteral("verid file") << QStringLiteral("无法创建文件夹：c:\\verid")
+                                          << QStringLiteral("同名的文件") << false;
+        QTest::newRow("material folder links out")
+            << QStringLiteral("material link") << QStringLiteral("文件夹不存在：C:\\vaRI Zazodo\\素材\\模拟考试\\第1套")
+            << QStringLiteral("链接") << true;
+    }
+    void folderStates() {
+        QFETCH(QString, state);
+        QFETCH(QString, notice);
+        QFETCH(QString, cause);
+        QFETCH(bool, examineeMade);
+        QTemporaryDir base;
+        const QString root = base.path() + QStringLiteral("/drive_c");
+        const QString outside = base.path() + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(outside));
+        if (state != QLatin1String("no root"))
+            QVERIFY(QDir().mkpath(root));
+        if (state == QLatin1String("verid link"))
+            QVERIFY(QFile::link(outside, root + QStringLiteral("/verid")));
+        if (state == QLatin1String("verid file")) {
+            QFile f(root + QStringLiteral("/verid"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (state == QLatin1String("material link")) {
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/vaRI Zazodo/素材/模拟考试")));
+            QVERIFY(QFile::link(outside, root + QStringLiteral("/vaRI Zazodo/素材/模拟考试/第1套")));
+        }
+        const QString startFolder = QDir::currentPath();
+        {
+            fake::Environment env;
+            const auto files = platform::driveCFileSystem(state == QLatin1String("no root") ? QString() : root);
+            env.useFileSystem(files.get());
+            examflow::startTraining(QStringLiteral("第1套"));
+            Form16* exam = form<Form16>();
+            QVERIFY(exam->Visible());
+            if (state == QLatin1String("material link"))
+                exam->Image5_Click(0);
+            exam->Image10_Click(); // Word starts in the examinee folder or not at all
+            const QList<fake::Box> boxes = env.messages.shown;
+            if (notice.isEmpty()) {
+                QCOMPARE(boxes.size(), 0);
+            } else {
+                QVERIFY(!boxes.isEmpty());
+                const QString text = boxes.first().text;
+                QCOMPARE(text.section(QStringLiteral("\r\n"), 0, 0), notice);
+                QVERIFY2(text.contains(QStringLiteral("原因：")) && text.contains(cause), qPrintable(text));
+            }
+            // Nothing of the program lies outside drive C, nor is opened there.
+            QVERIFY(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+            QVERIFY(env.shell.folders.isEmpty());
+            const QString examinee = root + QStringLiteral("/verid/32569226");
+            QCOMPARE(QFileInfo(examinee).isDir() && !QFileInfo(root + QStringLiteral("/verid")).isSymLink(),
+                     examineeMade);
+            if (examineeMade) {
+                QCOMPARE(QDir::currentPath(), QFileInfo(examinee).canonicalFilePath());
+                QCOMPARE(env.office.started.size(), 1);
+                QCOMPARE(env.office.started.first().second, examinee);
+            } else {
+                QVERIFY(env.office.started.isEmpty());
+                QVERIFY(!QDir::currentPath().startsWith(outside));
+            }
+            if (state == QLatin1String("no root"))
+                QVERIFY(!QFileInfo::exists(root));
+            Forms::unloadAll();
+        }
+        QDir::setCurrent(startFolder);
     }
 };
 
-QTEST_APPLESS_MAIN(DriveCTest)
+QTEST_MAIN(DriveCTest)
 #include "tst_drivec.moc"

@@ -15,14 +15,24 @@ namespace fake {
 platform::Button MessageBoxes::show(QWidget* owner, const QString& text, int flags, const QString& title) {
     const Box box{owner, text, flags, title};
     shown.append(box);
+    // As the desktop's box: the owner lives while its box is open, and a box
+    // whose owner is unloaded meanwhile closes with its escape button.
+    HandlerScope scope(owner ? owner->window() : nullptr);
     if (whileOpen)
         whileOpen(box);
+    const int kind = flags & 0x0F;
+    if (owner && !scope.loaded()) {
+        if (!answers.empty())
+            answers.pop_front();
+        return kind == platform::MbYesNo      ? platform::Button::No
+               : kind == platform::MbOkCancel ? platform::Button::Cancel
+                                              : platform::Button::Ok;
+    }
     if (!answers.empty()) {
         const platform::Button b = answers.front();
         answers.pop_front();
         return b;
     }
-    const int kind = flags & 0x0F;
     if (kind == platform::MbYesNo)
         return (flags & platform::MbDefButton2) ? platform::Button::No : platform::Button::Yes;
     return platform::Button::Ok;
@@ -42,22 +52,28 @@ QString FileSystem::hostPath(const QString& windowsPath) const { return platform
 
 bool FileSystem::folderExists(const QString& windowsPath) const {
     const QString p = hostPath(windowsPath);
-    return !p.isEmpty() && QFileInfo(p).isDir();
+    const bool exists = !p.isEmpty() && QFileInfo(p).isDir();
+    m_error.clear();
+    return exists;
 }
 
 bool FileSystem::createFolder(const QString& windowsPath) {
-    if (failCreate)
-        return false;
     const QString p = hostPath(windowsPath);
-    return !p.isEmpty() && (QDir().mkdir(p) || QFileInfo(p).isDir());
+    if (failCreate || p.isEmpty() || !(QDir().mkdir(p) || QFileInfo(p).isDir())) {
+        m_error = QStringLiteral("没有权限。");
+        return false;
+    }
+    m_error.clear();
+    return true;
 }
 
 bool FileSystem::setCurrentFolder(const QString& windowsPath) {
-    if (failChange)
-        return false;
     const QString p = hostPath(windowsPath);
-    if (p.isEmpty() || !QFileInfo(p).isDir())
+    if (failChange || p.isEmpty() || !QFileInfo(p).isDir()) {
+        m_error = QStringLiteral("没有权限。");
         return false;
+    }
+    m_error.clear();
     currentFolders.append(p);
     return true;
 }
@@ -81,7 +97,8 @@ QtMessageHandler g_previousHandler = nullptr;
 
 // The offscreen platform cannot raise windows and says so at every show.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()")))
+    if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")))
         return;
     if (g_previousHandler)
         g_previousHandler(type, context, message);
@@ -117,6 +134,12 @@ Environment::~Environment() {
     settle();
     store().reset();
     platform::install(platform::Services{});
+}
+
+void Environment::useFileSystem(platform::FileSystem* fs) {
+    platform::Services s = platform::services();
+    s.files = fs;
+    platform::install(s);
 }
 
 void Environment::settle() {
