@@ -16,10 +16,10 @@ namespace {
 // Start-up measurement for bench/: report when the start screen is first
 // painted, then end.
 class FirstPaintProbe : public QObject {
-  public:
+public:
     explicit FirstPaintProbe(QElapsedTimer clock) : m_clock(clock) {}
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint && !m_done) {
             m_done = true;
@@ -32,7 +32,7 @@ class FirstPaintProbe : public QObject {
         return QObject::eventFilter(watched, e);
     }
 
-  private:
+private:
     QElapsedTimer m_clock;
     bool m_done = false;
 };

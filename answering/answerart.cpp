@@ -109,9 +109,14 @@ void paneBackground(QPainter& p, const QRect& r) {
                QStringLiteral("共20题　20分"));
     p.setPen(kInk);
     p.setFont(song(9));
-    const QStringList hints = {QStringLiteral("每小题1分，四个"), QStringLiteral("选项中只有一个"),
-                               QStringLiteral("是正确的。"), QString(), QStringLiteral("单击选项即可作答，"),
-                               QStringLiteral("可反复修改。"), QString(), QStringLiteral("单击下方题号可"),
+    const QStringList hints = {QStringLiteral("每小题1分，四个"),
+                               QStringLiteral("选项中只有一个"),
+                               QStringLiteral("是正确的。"),
+                               QString(),
+                               QStringLiteral("单击选项即可作答，"),
+                               QStringLiteral("可反复修改。"),
+                               QString(),
+                               QStringLiteral("单击下方题号可"),
                                QStringLiteral("直接跳到该题。")};
     int y = title.bottom() + 48;
     for (const QString& h : hints) {

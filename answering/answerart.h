@@ -28,13 +28,13 @@ QRect paneEnd();          // top right
 QRect paneQuestionArea(); // the white panel behind the stem and the options
 QRect paneDisc();         // the green disc with the number
 QRect paneStem();
-QRect paneOption(int i);  // 0..3, top to bottom
+QRect paneOption(int i); // 0..3, top to bottom
 QRect paneFeedback();
-QRect paneAnalysis();     // "试题评析"
-QRect paneCard();         // the answer card, along the bottom
+QRect paneAnalysis();        // "试题评析"
+QRect paneCard();            // the answer card, along the bottom
 QRect paneCardCircle(int n); // 1..20, within the card
 QRect paneCounter();
-QRect paneMove(int i);    // 0 previous, 1 next
+QRect paneMove(int i); // 0 previous, 1 next
 
 // ---- The result sheet (960 by 650) --------------------------------------------------
 
@@ -45,12 +45,12 @@ inline constexpr int kSheetColumns = 6;
 // per item; columns: number, points, score, type, standard answer,
 // examinee's answer. Only the points and the type are printed in the rows.
 void resultTable(QPainter& p, const QRect& r);
-QRect resultTableRect();      // where the picture lies
+QRect resultTableRect(); // where the picture lies
 // The cell of item n (1..23) in column c (0..5), in the picture's frame.
 QRect resultCell(int n, int column);
-QRect resultQuestionPane();   // Text1
-QRect resultAnswerPane();     // Text2
-QRect resultStrip();          // the bottom strip
+QRect resultQuestionPane(); // Text1
+QRect resultAnswerPane();   // Text2
+QRect resultStrip();        // the bottom strip
 QRect resultNote();
 QRect resultExit();
 

@@ -41,9 +41,9 @@ inline const QString kAllDone = QStringLiteral("选择题到此全部完毕！")
 // A move of the answer pane from the question on screen: where it leads,
 // which notice it raises first, and whether a question is put on screen.
 struct Move {
-    int choice = 0;       // the question number afterwards
-    QString notice;       // empty: no notice box
-    bool show = false;    // put question `choice` on screen
+    int choice = 0;    // the question number afterwards
+    QString notice;    // empty: no notice box
+    bool show = false; // put question `choice` on screen
     bool operator==(const Move&) const = default;
 };
 // `forward` false: previous, true: next. `analysisShown`: whether the

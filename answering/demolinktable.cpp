@@ -14,8 +14,8 @@ namespace demolinks {
 namespace {
 
 struct Entry {
-    int number = 0;                 // the set whose pages these are
-    std::array<int, 3> counts{};    // Word, Excel, PowerPoint
+    int number = 0;              // the set whose pages these are
+    std::array<int, 3> counts{}; // Word, Excel, PowerPoint
 };
 
 struct Table {
@@ -27,10 +27,12 @@ struct Table {
 const Table& table() {
     static const Table t = [] {
         Table out;
-        const QJsonObject root = QJsonDocument::fromJson(content::embedded(QStringLiteral("exam/demolinks.json"))).object();
+        const QJsonObject root =
+            QJsonDocument::fromJson(content::embedded(QStringLiteral("exam/demolinks.json"))).object();
         out.address = root.value(QStringLiteral("address")).toString();
         const QJsonObject tasks = root.value(QStringLiteral("tasks")).toObject();
-        out.taskNames = {tasks.value(QStringLiteral("word")).toString(), tasks.value(QStringLiteral("excel")).toString(),
+        out.taskNames = {tasks.value(QStringLiteral("word")).toString(),
+                         tasks.value(QStringLiteral("excel")).toString(),
                          tasks.value(QStringLiteral("powerpoint")).toString()};
         int n = 0;
         for (const QJsonValue& v : root.value(QStringLiteral("sets")).toArray()) {

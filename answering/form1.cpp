@@ -67,7 +67,8 @@ Form1::Form1() {
     Label1 = new Label(Frame2);
     Label1->setBackColor(vb::kButtonFace);
     Label1->setGeometry(resultStrip());
-    Label14 = new Label(Frame2, QStringLiteral("说明：操作题答案文件在下载的软件安装压缩包中，考生可自己打开参考对照！"));
+    Label14 =
+        new Label(Frame2, QStringLiteral("说明：操作题答案文件在下载的软件安装压缩包中，考生可自己打开参考对照！"));
     Label14->setForeColor(0x000000FF);
     Label14->setFont(song);
     Label14->setWordWrap(false);
@@ -99,8 +100,8 @@ void Form1::Label3_Click(int index) {
 void Form1::review(int n) {
     const ItemStore& s = store();
     if (n <= mockexam::kChoiceItems) {
-        Text1->setText(answering::reviewQuestion(s.QuestionText(n), s.OptionA(n), s.OptionB(n), s.OptionC(n),
-                                                 s.OptionD(n)));
+        Text1->setText(
+            answering::reviewQuestion(s.QuestionText(n), s.OptionA(n), s.OptionB(n), s.OptionC(n), s.OptionD(n)));
         Text2->setText(answering::analysisText(s.Answer(n), s.Analysis(n)));
     } else {
         Text1->setText(s.QuestionText(n));

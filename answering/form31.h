@@ -14,12 +14,12 @@ class Form31 : public Form {
 public:
     Form31();
 
-    QFrame* Frame1;              // behind everything; holds the number row
-    ProtectedTextBox* Text1;     // the solution steps
-    Label* Label1;               // 操作演示：
-    ControlArray<Label> Label3;  // numbers 1..15, hidden until revealed
-    CommandButton* Command1;     // 查看答案文件
-    CommandButton* Command2;     // 关闭
+    QFrame* Frame1;             // behind everything; holds the number row
+    ProtectedTextBox* Text1;    // the solution steps
+    Label* Label1;              // 操作演示：
+    ControlArray<Label> Label3; // numbers 1..15, hidden until revealed
+    CommandButton* Command1;    // 查看答案文件
+    CommandButton* Command2;    // 关闭
 
     // The opener: the solution of task `task` (21 Word, 22 Excel, 23
     // PowerPoint) goes into the text box, and the numbers belong to it.

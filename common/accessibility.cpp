@@ -12,7 +12,7 @@ namespace {
 // A control that takes a Click: a push button, radio button, check box or
 // link, pressed through its own click so that every rule of the runtime holds.
 class Clickable final : public QAccessibleWidget {
-  public:
+public:
     Clickable(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
     QString text(QAccessible::Text t) const override {
@@ -64,7 +64,7 @@ class Clickable final : public QAccessibleWidget {
 
 // A window of the program, named by its caption.
 class Window final : public QAccessibleWidget {
-  public:
+public:
     explicit Window(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)

@@ -32,7 +32,7 @@ using Handler = std::function<void()>;
 
 class Label : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit Label(QWidget* parent, const QString& caption = {});
     QString Caption() const { return text(); }
     void setCaption(const QString& c);
@@ -48,12 +48,12 @@ class Label : public QLabel {
     void setLink(bool on) { m_link = on; }
     bool isLink() const { return m_link; }
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-  private:
+private:
     Handler m_click;
     bool m_pressed = false;
     bool m_link = false;
@@ -61,7 +61,7 @@ class Label : public QLabel {
 
 class CommandButton : public QPushButton {
     Q_OBJECT
-  public:
+public:
     explicit CommandButton(QWidget* parent, const QString& caption = {});
     QString Caption() const { return text(); }
     void setCaption(const QString& c);
@@ -69,7 +69,7 @@ class CommandButton : public QPushButton {
     void setBackColor(quint32 bgr);
     void onClick(Handler h) { m_click = std::move(h); }
 
-  private:
+private:
     Handler m_click;
 };
 
@@ -77,14 +77,14 @@ class CommandButton : public QPushButton {
 // artwork is the program's own; `words` are what the picture shows.
 class PictureButton : public QWidget {
     Q_OBJECT
-  public:
+public:
     using Painter = std::function<void(QPainter&, const QRect&, bool hover)>;
     PictureButton(QWidget* parent, const QString& words, Painter painter);
     void onClick(Handler h) { m_click = std::move(h); }
     void click();
     QString words() const { return accessibleName(); }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -92,7 +92,7 @@ class PictureButton : public QWidget {
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
 
-  private:
+private:
     Painter m_painter;
     Handler m_click;
     bool m_pressed = false;
@@ -101,7 +101,7 @@ class PictureButton : public QWidget {
 
 class OptionButton : public QRadioButton {
     Q_OBJECT
-  public:
+public:
     explicit OptionButton(QWidget* parent, const QString& caption = {});
     QString Caption() const { return text(); }
     void setCaption(const QString& c);
@@ -109,21 +109,21 @@ class OptionButton : public QRadioButton {
     void setValue(bool on);
     void onClick(Handler h) { m_click = std::move(h); }
 
-  private:
+private:
     Handler m_click;
     bool m_silent = false;
 };
 
 class CheckBox : public QCheckBox {
     Q_OBJECT
-  public:
+public:
     explicit CheckBox(QWidget* parent, const QString& caption = {});
     bool Value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
     // Click: the learner ticks or unticks the box.
     void onClick(Handler h) { m_click = std::move(h); }
 
-  private:
+private:
     Handler m_click;
 };
 
@@ -131,7 +131,7 @@ class CheckBox : public QCheckBox {
 // CR LF, as the content does.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
-  public:
+public:
     explicit TextBox(QWidget* parent, const QString& text = QStringLiteral("Text1"));
     QString Text() const;
     void setText(const QString& t);
@@ -144,17 +144,17 @@ class TextBox : public QPlainTextEdit {
 // menu instead. A left press works as usual.
 class ProtectedTextBox : public TextBox {
     Q_OBJECT
-  public:
+public:
     explicit ProtectedTextBox(QWidget* parent, const QString& text = QStringLiteral("Text1"));
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
 // A one-line entry field.
 class LineBox : public QLineEdit {
     Q_OBJECT
-  public:
+public:
     explicit LineBox(QWidget* parent, const QString& text = {});
     QString Text() const { return text(); }
     void setText(const QString& t) { QLineEdit::setText(t); }
@@ -162,7 +162,7 @@ class LineBox : public QLineEdit {
 
 class ListBox : public QListWidget {
     Q_OBJECT
-  public:
+public:
     explicit ListBox(QWidget* parent);
     void AddItem(const QString& item);
     void Clear();
@@ -174,27 +174,27 @@ class ListBox : public QListWidget {
     QString List(int i) const;
     void onClick(Handler h) { m_click = std::move(h); }
 
-  private:
+private:
     Handler m_click;
     bool m_silent = false;
 };
 
 class ComboBox : public QComboBox {
     Q_OBJECT
-  public:
+public:
     explicit ComboBox(QWidget* parent);
     void AddItem(const QString& item) { addItem(item); }
     QString Text() const { return currentText(); }
     void setText(const QString& t);
     void onClick(Handler h) { m_click = std::move(h); }
 
-  private:
+private:
     Handler m_click;
 };
 
 // Indexed controls ("Label3(1..23)"); indexes need not start at 0 or be dense.
 template <class T> class ControlArray {
-  public:
+public:
     void add(int index, T* control) { m_items[index] = control; }
     T* operator()(int index) const {
         auto it = m_items.find(index);
@@ -205,6 +205,6 @@ template <class T> class ControlArray {
     auto end() const { return m_items.end(); }
     std::size_t size() const { return m_items.size(); }
 
-  private:
+private:
     std::map<int, T*> m_items;
 };

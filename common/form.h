@@ -31,7 +31,7 @@ class QAction;
 
 class Form : public QWidget {
     Q_OBJECT
-  public:
+public:
     Form();
     ~Form() override;
 
@@ -50,7 +50,7 @@ class Form : public QWidget {
     QMenu* popmenu = nullptr;
     QAction* neirong = nullptr;
 
-  protected:
+protected:
     friend class Forms;
 
     virtual void Form_Load() {}
@@ -67,7 +67,7 @@ class Form : public QWidget {
     void setFixedSingle(); // fixed border, close box only
     void createPopMenu(const QString& itemCaption);
 
-  private:
+private:
     friend class HandlerScope;
     bool m_placed = false; // placed by the design or the window system, or shown once
     int m_busy = 0;        // handler scopes of this window on the stack
@@ -78,7 +78,7 @@ class Form : public QWidget {
 // modal box or menu it opened. An unload meanwhile only hides the window and
 // forgets it; the object is deleted when the outermost scope ends.
 class HandlerScope {
-  public:
+public:
     explicit HandlerScope(QWidget* widget);
     ~HandlerScope();
     HandlerScope(const HandlerScope&) = delete;
@@ -86,7 +86,7 @@ class HandlerScope {
     // Whether the window is still loaded (true for a widget of no window).
     bool loaded() const;
 
-  private:
+private:
     QPointer<Form> m_form;
     bool m_hasForm = false;
 };
@@ -112,7 +112,7 @@ void centreOn(QWidget* w, const QWidget* owner);
 } // namespace runtime
 
 class Forms {
-  public:
+public:
     template <class T> static T* get() {
         if (Form* f = find(typeid(T)))
             return static_cast<T*>(f);
@@ -134,7 +134,7 @@ class Forms {
     // Whether the idle check may end the program (tests turn it off).
     static void setEndWhenNothingOnScreen(bool on);
 
-  private:
+private:
     static Form* find(std::type_index t);
     static void add(std::type_index t, Form* f);
     static void load(Form* f);

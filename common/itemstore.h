@@ -35,13 +35,13 @@ private:
 struct ItemStore {
     ItemArray QuestionText; // stem; 21..23 the mock exam's task statements
     ItemArray OptionA;
-    ItemArray OptionB;      // also work space of the mock exam's task bank
+    ItemArray OptionB; // also work space of the mock exam's task bank
     ItemArray OptionC;
     ItemArray OptionD;
-    ItemArray UserAnswer;   // the unit quiz's answers
-    ItemArray Answer;       // key; 21..23 the mock exam's task solutions
+    ItemArray UserAnswer; // the unit quiz's answers
+    ItemArray Answer;     // key; 21..23 the mock exam's task solutions
     ItemArray Analysis;
-    ItemArray TaskText;     // chapter tasks 1..4
+    ItemArray TaskText; // chapter tasks 1..4
     ItemArray TaskSolution;
 
     QString ChosenLetter;       // letter clicked last in the answer pane

@@ -87,9 +87,8 @@ std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) 
         ++n;
         const QJsonObject o = v.toObject();
         const QJsonValue options = o.value(QStringLiteral("options"));
-        if (!isLines(o.value(QStringLiteral("stem"))) || !isLines(options) ||
-            options.toArray().size() != 4 || !o.value(QStringLiteral("key")).isString() ||
-            !isLines(o.value(QStringLiteral("analysis")))) {
+        if (!isLines(o.value(QStringLiteral("stem"))) || !isLines(options) || options.toArray().size() != 4 ||
+            !o.value(QStringLiteral("key")).isString() || !isLines(o.value(QStringLiteral("analysis")))) {
             fail(error, QStringLiteral("item %1 is malformed").arg(n));
             return std::nullopt;
         }
@@ -115,8 +114,7 @@ std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* err
     const QJsonObject ppt = obj->value(QStringLiteral("powerpoint")).toObject();
     const QJsonArray parts = ppt.value(QStringLiteral("parts")).toArray();
     if (!isLines(word.value(QStringLiteral("statement"))) || !isLines(word.value(QStringLiteral("solution"))) ||
-        !isLines(excel.value(QStringLiteral("statement"))) ||
-        !isLines(excel.value(QStringLiteral("solution"))) ||
+        !isLines(excel.value(QStringLiteral("statement"))) || !isLines(excel.value(QStringLiteral("solution"))) ||
         !isLines(ppt.value(QStringLiteral("statement"))) || parts.size() != 8) {
         fail(error, QStringLiteral("task set is malformed"));
         return std::nullopt;
@@ -156,8 +154,8 @@ QString setFile(const char* folder, int n) {
     return QStringLiteral("exam/%1/set%2.json").arg(QLatin1String(folder)).arg(n, 2, 10, QLatin1Char('0'));
 }
 
-template <class T, class Parse> const T* cached(std::map<int, std::unique_ptr<T>>& cache, int n,
-                                                const QString& file, Parse parse) {
+template <class T, class Parse>
+const T* cached(std::map<int, std::unique_ptr<T>>& cache, int n, const QString& file, Parse parse) {
     auto it = cache.find(n);
     if (it == cache.end()) {
         std::unique_ptr<T> value;

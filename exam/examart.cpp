@@ -75,8 +75,7 @@ void pageFooter(QPainter& p, const QRect& r, const QString& text) {
     p.setPen(QColor(70, 90, 120));
     p.setFont(song(9));
     p.drawText(strip.adjusted(16, 0, -16, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-    p.drawText(strip.adjusted(16, 0, -16, 0), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Lumbra 模拟考试系统"));
+    p.drawText(strip.adjusted(16, 0, -16, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Lumbra 模拟考试系统"));
 }
 
 void pageBody(QPainter& p, const QRect& r) {
@@ -109,8 +108,8 @@ void card(QPainter& p, const QRect& c, const QString& title) {
     p.restore();
 }
 
-void plate(QPainter& p, const QRectF& box, const QString& words, bool hover, const QColor& top,
-           const QColor& bottom, const QColor& ink, double fontPt) {
+void plate(QPainter& p, const QRectF& box, const QString& words, bool hover, const QColor& top, const QColor& bottom,
+           const QColor& ink, double fontPt) {
     artkit::plate(p, box, hover, top, bottom);
     p.setPen(ink);
     p.setFont(hei(fontPt, true));
@@ -129,8 +128,8 @@ PictureButton::Painter pressablePlate(const QString& words) {
 }
 
 void exitPlate(QPainter& p, const QRect& r, bool hover) {
-    plate(p, QRectF(r).adjusted(1, 1, -1, -1), QStringLiteral("退出"), hover, QColor(240, 96, 84),
-          QColor(176, 28, 28), Qt::white, 10.5);
+    plate(p, QRectF(r).adjusted(1, 1, -1, -1), QStringLiteral("退出"), hover, QColor(240, 96, 84), QColor(176, 28, 28),
+          Qt::white, 10.5);
 }
 
 // ---- Mode chooser ----------------------------------------------------------------------
@@ -154,8 +153,7 @@ void loginBackground(QPainter& p, const QRect& r) {
     p.setPen(kInk);
     p.setFont(hei(13, true));
     p.drawText(QRect(loginField().left() - 130, loginField().top(), 120, loginField().height()),
-               Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("准考证号："));
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("准考证号："));
     p.setPen(QColor(110, 120, 140));
     p.setFont(song(9));
     p.drawText(QRect(c.left() + 28, c.top() + 52, c.width() - 56, 30), Qt::AlignLeft | Qt::AlignVCenter,
@@ -339,7 +337,8 @@ void examPage(QPainter& p, const QRect& r, int page) {
     }
     // A task page: the Office row and the task statement below it.
     static const QString titles[5] = {QString(), QString(), QStringLiteral("二、字处理题（30分）"),
-                                      QStringLiteral("三、电子表格题（30分）"), QStringLiteral("四、演示文稿题（20分）")};
+                                      QStringLiteral("三、电子表格题（30分）"),
+                                      QStringLiteral("四、演示文稿题（20分）")};
     p.fillRect(QRect(r.left(), 52, r.width(), 52), QColor(236, 242, 250));
     p.setPen(kNavy);
     p.setFont(hei(12, true));
@@ -347,8 +346,9 @@ void examPage(QPainter& p, const QRect& r, int page) {
                Qt::AlignCenter, titles[page]);
     p.setPen(QColor(90, 100, 120));
     p.setFont(song(9));
-    p.drawText(QRect(12, r.height() - 42, 760, 32), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("请在考生文件夹中完成作答，并按题目要求的文件名保存。单击“考生文件夹”打开本套题的素材。"));
+    p.drawText(
+        QRect(12, r.height() - 42, 760, 32), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("请在考生文件夹中完成作答，并按题目要求的文件名保存。单击“考生文件夹”打开本套题的素材。"));
 }
 
 PictureButton::Painter examTab(const QString& words, bool active) {
@@ -380,8 +380,8 @@ PictureButton::Painter examTab(const QString& words, bool active) {
 
 PictureButton::Painter examAction(const QString& words) {
     return [words](QPainter& p, const QRect& r, bool hover) {
-        plate(p, QRectF(r).adjusted(1, 1, -1, -1), words, hover, QColor(96, 178, 96), QColor(34, 122, 52),
-              Qt::white, 12);
+        plate(p, QRectF(r).adjusted(1, 1, -1, -1), words, hover, QColor(96, 178, 96), QColor(34, 122, 52), Qt::white,
+              12);
     };
 }
 
@@ -446,8 +446,8 @@ void timeBarBackground(QPainter& p, const QRect& r) {
     // The frame around the minutes and seconds.
     p.setPen(QPen(QColor(255, 255, 255, 160), 1));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(timeBarMinutes().left() - 4, 8, timeBarSeconds().right() - timeBarMinutes().left() + 9, 26),
-                      4, 4);
+    p.drawRoundedRect(
+        QRectF(timeBarMinutes().left() - 4, 8, timeBarSeconds().right() - timeBarMinutes().left() + 9, 26), 4, 4);
     // A divider before the buttons.
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     p.drawLine(386, 6, 386, r.height() - 6);

@@ -57,9 +57,9 @@ QRect timeBarButton(int slot); // 0 考生文件夹 .. 4 交卷
 void progressBackground(QPainter& p, const QRect& r);
 QRect progressCount(int slot); // 0 total, 1 answered, 2 unanswered, 3 number 0
 QRect progressBand(int band);
-QRect progressItem(int n);     // circle of item n, 1..23
+QRect progressItem(int n); // circle of item n, 1..23
 QRect progressPanel();
-QRect progressButton(int i);   // in the panel: 0 确定, 1 取消
+QRect progressButton(int i); // in the panel: 0 确定, 1 取消
 
 // The lock screen.
 void lockScreenBackground(QPainter& p, const QRect& r);

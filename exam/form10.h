@@ -15,17 +15,17 @@ class Form10 : public Form {
 public:
     Form10();
 
-    Label* Label1;                 // 全国计算机等级考试说明
+    Label* Label1; // 全国计算机等级考试说明
     Line* Line5;
-    TextBox* Text1;                // the exam information text
+    TextBox* Text1; // the exam information text
     QFrame* Frame2;
-    QGroupBox* Frame3;             // 请选择习题套数
-    ComboBox* Combo1;              // the current set
-    CommandButton* Command2;       // 确定
-    CommandButton* Command1;       // 返回
-    Label* Label3;                 // the badge: upper word
-    Label* Label4;                 // the badge: lower word
-    ControlArray<Line> Lines;      // Line1..Line4 around the badge
+    QGroupBox* Frame3;        // 请选择习题套数
+    ComboBox* Combo1;         // the current set
+    CommandButton* Command2;  // 确定
+    CommandButton* Command1;  // 返回
+    Label* Label3;            // the badge: upper word
+    Label* Label4;            // the badge: lower word
+    ControlArray<Line> Lines; // Line1..Line4 around the badge
 
     void Command1_Click();
     void Command2_Click();

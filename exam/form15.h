@@ -16,18 +16,18 @@ public:
     Form15();
 
     Picture* Image1;
-    ControlArray<QFrame> Bands;     // the four bands: choice, 字处理, 电子表格, 演示文稿
-    ControlArray<Label> Label3;     // numbers 0..23; 1..23 carry the marks
-    ControlArray<Shape> Shape2;     // circles 1..23
-    Label* Label18;                 // items: "23"
-    Label* Label21;                 // answered
-    Label* Label24;                 // unanswered
-    QFrame* Frame7;                 // the bottom panel
-    Label* Label4;                  // 有
-    Label* Label5;                  // the unanswered count
-    Label* Label6;                  // 试题未作答，确认交卷？
-    CommandButton* Command1;        // 确定
-    CommandButton* Command2;        // 取消
+    ControlArray<QFrame> Bands; // the four bands: choice, 字处理, 电子表格, 演示文稿
+    ControlArray<Label> Label3; // numbers 0..23; 1..23 carry the marks
+    ControlArray<Shape> Shape2; // circles 1..23
+    Label* Label18;             // items: "23"
+    Label* Label21;             // answered
+    Label* Label24;             // unanswered
+    QFrame* Frame7;             // the bottom panel
+    Label* Label4;              // 有
+    Label* Label5;              // the unanswered count
+    Label* Label6;              // 试题未作答，确认交卷？
+    CommandButton* Command1;    // 确定
+    CommandButton* Command2;    // 取消
 
     void Command1_Click();
     void Command2_Click();

@@ -15,8 +15,8 @@ class Form16 : public Form {
 public:
     Form16();
 
-    ControlArray<QFrame> Frame;        // Frame1..Frame4: choice, 字处理, 电子表格, 演示文稿
-    Picture* Image1;                   // the page pictures of Frame1..Frame4
+    ControlArray<QFrame> Frame; // Frame1..Frame4: choice, 字处理, 电子表格, 演示文稿
+    Picture* Image1;            // the page pictures of Frame1..Frame4
     Picture* Image2;
     Picture* Image7;
     Picture* Image8;
@@ -24,16 +24,16 @@ public:
     ControlArray<PictureButton> Image13; // tab: 字处理
     ControlArray<PictureButton> Image14; // tab: 电子表格
     ControlArray<PictureButton> Image15; // tab: 演示文稿
-    ControlArray<CheckBox> Check1;       // keep-on-top box of each page: (0) choice, (2) Word, (1) Excel, (3) PowerPoint
-    PictureButton* Image3;               // start answering
-    ControlArray<PictureButton> Image10; // start Word: (2) Word page, (1) Excel page, (0) PowerPoint page
-    ControlArray<PictureButton> Image11; // start Excel
-    ControlArray<PictureButton> Image12; // start PowerPoint
-    ControlArray<PictureButton> Image5;  // material folder: (0) 字处理, (1) 电子表格, (2) 演示文稿
+    ControlArray<CheckBox> Check1; // keep-on-top box of each page: (0) choice, (2) Word, (1) Excel, (3) PowerPoint
+    PictureButton* Image3;         // start answering
+    ControlArray<PictureButton> Image10;  // start Word: (2) Word page, (1) Excel page, (0) PowerPoint page
+    ControlArray<PictureButton> Image11;  // start Excel
+    ControlArray<PictureButton> Image12;  // start PowerPoint
+    ControlArray<PictureButton> Image5;   // material folder: (0) 字处理, (1) 电子表格, (2) 演示文稿
     ControlArray<CommandButton> Command4; // 试题分析: (1) 字处理, (2) 电子表格, (3) 演示文稿
-    ProtectedTextBox* Text1;             // the Word task
-    ProtectedTextBox* Text2;             // the Excel task
-    ProtectedTextBox* Text3;             // the PowerPoint task
+    ProtectedTextBox* Text1;              // the Word task
+    ProtectedTextBox* Text2;              // the Excel task
+    ProtectedTextBox* Text3;              // the PowerPoint task
 
     void Check1_Click();
     void Command4_Click(int index);

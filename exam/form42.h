@@ -18,16 +18,16 @@ public:
 
     QFrame* Frame5;
     Picture* Image1;
-    Label* Label5;   // minutes
-    Label* Label4;   // ":"
-    Label* Label3;   // seconds
-    Label* Label1;   // 考生文件夹
-    Label* Label2;   // 作答进度
-    Label* Label6;   // 隐藏试题 / 显示试题
-    Label* Label7;   // 帮助
-    Label* Label8;   // 交卷 / 退出
-    Timer* Timer1;   // the minute, 63000 ms
-    Timer* Timer2;   // the second, 1000 ms
+    Label* Label5; // minutes
+    Label* Label4; // ":"
+    Label* Label3; // seconds
+    Label* Label1; // 考生文件夹
+    Label* Label2; // 作答进度
+    Label* Label6; // 隐藏试题 / 显示试题
+    Label* Label7; // 帮助
+    Label* Label8; // 交卷 / 退出
+    Timer* Timer1; // the minute, 63000 ms
+    Timer* Timer2; // the second, 1000 ms
 
     // The form's counters: plain integers, the minutes run on below zero.
     int Minutes = 0;

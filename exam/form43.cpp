@@ -11,9 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 
-QString Form43::trainingDescription() {
-    return QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。");
-}
+QString Form43::trainingDescription() { return QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。"); }
 
 QString Form43::examDescription() {
     return QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。");
@@ -39,7 +37,9 @@ Form43::Form43() {
     Label1->setForeColor(0x00C00000);
     Label1->setWordWrap(false);
     Label1->setGeometry(vb::twipsRect(180, 120, 7920, 330));
-    Label3 = new Label(info, QStringLiteral("系统环境：操作系统：Windows 7                           办公软件：Microsoft Office 2010"));
+    Label3 = new Label(
+        info,
+        QStringLiteral("系统环境：操作系统：Windows 7                           办公软件：Microsoft Office 2010"));
     Label3->setForeColor(0x00C00000);
     Label3->setWordWrap(false);
     Label3->setGeometry(vb::twipsRect(180, 540, 7920, 330));

@@ -14,13 +14,13 @@ public:
     Form43();
 
     QFrame* Frame1;
-    QGroupBox* Frame2;               // 学习模式
+    QGroupBox* Frame2;                  // 学习模式
     ControlArray<OptionButton> Option1; // (0) 训练模式, (1) 考试模式
     Label* Label1;
     Label* Label3;
-    Label* Label2;                   // the description of the selected mode
-    CommandButton* Command4;         // 确定
-    CommandButton* Command3;         // 返回
+    Label* Label2;           // the description of the selected mode
+    CommandButton* Command4; // 确定
+    CommandButton* Command3; // 返回
 
     void Command3_Click();
     void Command4_Click();

@@ -14,11 +14,11 @@ public:
     Form46();
 
     Picture* Image1;
-    Label* Label1;          // the status line
-    LineBox* Text1;         // the password
+    Label* Label1;           // the status line
+    LineBox* Text1;          // the password
     CommandButton* Command1; // 结束
-    Label* Label4;          // the hint
-    Timer* Timer2;          // shows the password controls after 5 s
+    Label* Label4;           // the hint
+    Timer* Timer2;           // shows the password controls after 5 s
 
     void Command1_Click();
     void Timer2_Timer();

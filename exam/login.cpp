@@ -41,7 +41,8 @@ Form12::Form12() : LoginPage(15255, 9225, examart::loginBackground) {
     Text1->setGeometry(examart::loginField());
     Text1->setAccessibleName(QStringLiteral("准考证号"));
 
-    Label5 = new Label(Frame1, QStringLiteral("提示：模拟准考证号为428736254718，请输入之。正式考试时，请输入你的真实考号。"));
+    Label5 = new Label(Frame1,
+                       QStringLiteral("提示：模拟准考证号为428736254718，请输入之。正式考试时，请输入你的真实考号。"));
     Label5->setForeColor(0x0000FFFF);
     Label5->setBackColor(0x00C0C000);
     Label5->setFont(vb::font(QStringLiteral("宋体"), 10.5, true));
@@ -69,8 +70,8 @@ void Form12::Image5_Click() {
         details->Label2->setCaption(kAdmissionNo);
         details->Label1->setCaption(kExamineeName);
         details->Label3->setCaption(kExamineeId);
-        const auto b = boxes.show(this, admissionConfirmation(), platform::MbYesNo | platform::MbIconWarning,
-                                  kLoginTitle);
+        const auto b =
+            boxes.show(this, admissionConfirmation(), platform::MbYesNo | platform::MbIconWarning, kLoginTitle);
         if (b == platform::Button::Yes) {
             form<Form13>()->Show();
             Hide();
@@ -119,7 +120,8 @@ Form13::Form13() : LoginPage(15360, 9600, examart::detailsBackground) {
     Image3 = hotSpot(QStringLiteral("重输准考证号"), examart::detailsReenter(),
                      examart::pressablePlate(QStringLiteral("重输准考证号")));
     Image3->onClick([this] { Image3_Click(); });
-    Image4 = hotSpot(QStringLiteral("下一步"), examart::detailsNext(), examart::pressablePlate(QStringLiteral("下一步")));
+    Image4 =
+        hotSpot(QStringLiteral("下一步"), examart::detailsNext(), examart::pressablePlate(QStringLiteral("下一步")));
     Image4->onClick([this] { Image4_Click(); });
     Image2 = hotSpot(QStringLiteral("退出"), examart::pageExit(), examart::exitPlate);
     Image2->onClick([this] { Image2_Click(); });

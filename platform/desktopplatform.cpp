@@ -35,7 +35,7 @@ namespace {
 // every window of the program (the always-on-top ones included), and wide
 // enough for its whole title.
 class ProgramMessageBox final : public QMessageBox {
-  public:
+public:
     explicit ProgramMessageBox(QWidget* ownerWindow) : m_owner(ownerWindow) {}
 
     void reserveTitleWidth() {
@@ -49,18 +49,18 @@ class ProgramMessageBox final : public QMessageBox {
                           grid->columnCount());
     }
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         runtime::centreOn(this, m_owner);
     }
 
-  private:
+private:
     QPointer<QWidget> m_owner;
 };
 
 class DesktopMessageBoxes final : public MessageBoxes {
-  public:
+public:
     Button show(QWidget* owner, const QString& text, int flags, const QString& title) override {
         QWidget* ownerWindow = owner ? owner->window() : nullptr;
         // The owner's handler waits here; the owner is not deleted meanwhile,
@@ -129,7 +129,7 @@ bool startDetached(const QString& program, const QStringList& args, const QStrin
 }
 
 class DesktopShell final : public Shell {
-  public:
+public:
     bool open(const QString& target, QWidget*, int) override {
         return QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
     }
@@ -141,7 +141,7 @@ class DesktopShell final : public Shell {
 };
 
 class DesktopFileSystem final : public FileSystem {
-  public:
+public:
     explicit DesktopFileSystem(QString root) : m_root(std::move(root)) {}
     QString hostPath(const QString& windowsPath) const override { return mapDriveCPath(m_root, windowsPath); }
     bool folderExists(const QString& windowsPath) const override {
@@ -181,7 +181,7 @@ class DesktopFileSystem final : public FileSystem {
     }
     QString lastError() const override { return m_error; }
 
-  private:
+private:
     // The host path, or empty with the reason in m_error.
     QString checkedPath(const QString& windowsPath) const {
         const QString& root = m_root;
@@ -231,7 +231,7 @@ class DesktopFileSystem final : public FileSystem {
 };
 
 class DesktopOffice final : public Office {
-  public:
+public:
     StartResult start(OfficeApp app, const QString& folder) override {
         QString program = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
         if (program.isEmpty())
@@ -255,7 +255,7 @@ class DesktopOffice final : public Office {
 };
 
 class DesktopPlacement final : public WindowPlacement {
-  public:
+public:
     void keepOnTop(QWidget* w) override {
         if (!w || (w->windowFlags() & Qt::WindowStaysOnTopHint))
             return;
@@ -267,16 +267,16 @@ class DesktopPlacement final : public WindowPlacement {
 };
 
 class ClockRandom final : public Random {
-  public:
+public:
     ClockRandom() : m_engine(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000)) {}
     double next() override { return static_cast<double>(m_engine()) / 4294967296.0; }
 
-  private:
+private:
     std::mt19937 m_engine;
 };
 
 class DesktopMenus final : public Menus {
-  public:
+public:
     void popup(QMenu* menu, const QPoint& globalPos) override {
         if (menu)
             menu->exec(globalPos);
@@ -284,7 +284,7 @@ class DesktopMenus final : public Menus {
 };
 
 class DesktopApplication final : public Application {
-  public:
+public:
     void quit() override { QCoreApplication::exit(0); }
 };
 

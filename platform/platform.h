@@ -35,7 +35,7 @@ enum class Button { Ok, Cancel, Yes, No };
 inline constexpr const char* kProgramTitle = "Lumbra";
 
 class MessageBoxes {
-  public:
+public:
     virtual ~MessageBoxes() = default;
     // Shows a modal box and returns the button pressed. `title` empty means
     // the box has no title of its own and shows the program title.
@@ -49,7 +49,7 @@ std::unique_ptr<MessageBoxes> desktopMessageBoxes();
 // ---- Shell --------------------------------------------------------------
 
 class Shell {
-  public:
+public:
     virtual ~Shell() = default;
     // Opens a web address or a "mailto:" address with the desktop's handler.
     // `owner` and `showCommand` are recorded for the caller's sake; the
@@ -62,7 +62,7 @@ class Shell {
 // ---- File system: drive C -------------------------------------------------
 
 class FileSystem {
-  public:
+public:
     virtual ~FileSystem() = default;
     // Host path for a Windows path on drive C ("c:\verid\32569226"), or an
     // empty text when the path is not one the program may touch (see
@@ -83,7 +83,7 @@ enum class OfficeApp { Writer, Calc, Impress };
 enum class StartResult { Started, NotInstalled, Failed };
 
 class Office {
-  public:
+public:
     virtual ~Office() = default;
     // Starts the program detached, in `hostWorkingFolder`, with a new document.
     virtual StartResult start(OfficeApp app, const QString& hostWorkingFolder) = 0;
@@ -92,7 +92,7 @@ class Office {
 // ---- Window placement -------------------------------------------------------
 
 class WindowPlacement {
-  public:
+public:
     virtual ~WindowPlacement() = default;
     // Puts the window into the always-on-top band; keeps its place and size.
     virtual void keepOnTop(QWidget* window) = 0;
@@ -101,7 +101,7 @@ class WindowPlacement {
 // ---- Random numbers -------------------------------------------------------
 
 class Random {
-  public:
+public:
     virtual ~Random() = default;
     // Uniform in [0, 1).
     virtual double next() = 0;
@@ -110,7 +110,7 @@ class Random {
 // ---- Pop-up menus ---------------------------------------------------------
 
 class Menus {
-  public:
+public:
     virtual ~Menus() = default;
     // Pops the menu up at a global position and returns when it closes.
     virtual void popup(QMenu* menu, const QPoint& globalPos) = 0;
@@ -119,7 +119,7 @@ class Menus {
 // ---- The program itself -----------------------------------------------------
 
 class Application {
-  public:
+public:
     virtual ~Application() = default;
     // Ends the program at once; no handler of any window runs.
     virtual void quit() = 0;

@@ -3,12 +3,12 @@
 #include "common/vb.h"
 
 #include <QImage>
-#include <QResource>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QResource>
 
 #include <cstring>
 

@@ -12,9 +12,9 @@ public:
     Form59();
 
     Picture* Image1;
-    CommandButton* Command1; // 考试大纲
-    CommandButton* Command4; // 进入系统
-    CommandButton* Command2; // 退出系统
+    CommandButton* Command1;  // 考试大纲
+    CommandButton* Command4;  // 进入系统
+    CommandButton* Command2;  // 退出系统
     ControlArray<Line> Lines; // Line1..Line4
     Label* Label1;
     Label* Label2;

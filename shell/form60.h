@@ -11,11 +11,11 @@ public:
     Form60();
 
     Picture* Image1;
-    CommandButton* Command1; // 考试大纲
-    CommandButton* Command2; // 考点练习
-    CommandButton* Command3; // 单元测验
-    CommandButton* Command4; // 模拟考试
-    CommandButton* Command7; // 退出
+    CommandButton* Command1;  // 考试大纲
+    CommandButton* Command2;  // 考点练习
+    CommandButton* Command3;  // 单元测验
+    CommandButton* Command4;  // 模拟考试
+    CommandButton* Command7;  // 退出
     ControlArray<Line> Lines; // Line2..Line5
     Label* Label1;
     Label* Label2;
@@ -32,4 +32,3 @@ public:
 protected:
     void closeBox() override { Command7_Click(); }
 };
-

@@ -25,8 +25,8 @@ Form8::Form8() {
     Image1->setGeometry(artwork::kEnterPictureRect);
     Image1->onClick([this] { Image1_Click(); });
 
-    Image4 = new PictureButton(this, QStringLiteral("退出"),
-                               artwork::prerenderedButton("start-exit", artwork::exitPicture));
+    Image4 =
+        new PictureButton(this, QStringLiteral("退出"), artwork::prerenderedButton("start-exit", artwork::exitPicture));
     Image4->setGeometry(artwork::kExitPictureRect);
     Image4->onClick([this] { Image4_Click(); });
 

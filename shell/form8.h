@@ -10,11 +10,11 @@ class Form8 : public Form {
 public:
     Form8();
 
-    Picture* Image5;       // background with the program's title
-    PictureButton* Image1; // enter picture
-    PictureButton* Image4; // exit picture
-    Label* Label2;         // web contact link
-    Label* Label3;         // mail contact link
+    Picture* Image5;          // background with the program's title
+    PictureButton* Image1;    // enter picture
+    PictureButton* Image4;    // exit picture
+    Label* Label2;            // web contact link
+    Label* Label3;            // mail contact link
     ControlArray<Line> Lines; // Line1..Line4, the frame around the enter picture
 
     void Image1_Click();

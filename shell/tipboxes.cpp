@@ -130,9 +130,9 @@ Form38::Form38()
     : TipBox([] {
           TipDesign d;
           d.caption = QStringLiteral("提示");
-          d.message = QStringLiteral(
-              "　本套题已做完！如果想重做，可单击“上一题”按钮。单击“习题类型”旁的下拉三角按钮可选择其它类型习题进行训练。"
-              "本软件提供了选择题、填空题、操作题、应用题四种习题类型。");
+          d.message = QStringLiteral("　本套题已做完！如果想重做，可单击“上一题”按钮。单击“习题类型”旁的下拉三角按钮可"
+                                     "选择其它类型习题进行训练。"
+                                     "本软件提供了选择题、填空题、操作题、应用题四种习题类型。");
           d.labelFont = song(12, true);
           d.labelFore = 0x00000080;
           d.useFore = true;

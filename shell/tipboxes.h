@@ -10,7 +10,7 @@ struct TipDesign {
     QString caption;
     QString message;
     QFont labelFont;
-    quint32 labelFore = 0;      // 0 with useFore false: normal text colour
+    quint32 labelFore = 0; // 0 with useFore false: normal text colour
     bool useFore = false;
     quint32 labelBack = 0;
     bool useBack = false;
@@ -36,13 +36,27 @@ public:
     void Command1_Click();
 };
 
-class Form17 : public TipBox { Q_OBJECT public: Form17(); };
-class Form18 : public TipBox { Q_OBJECT public: Form18(); };
-class Form19 : public TipBox { Q_OBJECT public: Form19(); };
-class Form29 : public TipBox { Q_OBJECT public: Form29(); };
-class Form58 : public TipBox { Q_OBJECT public: Form58(); };
-class Form38 : public TipBox { Q_OBJECT public: Form38(); };
-class Form25 : public TipBox { Q_OBJECT public: Form25(); };
+class Form17 : public TipBox {
+    Q_OBJECT public : Form17();
+};
+class Form18 : public TipBox {
+    Q_OBJECT public : Form18();
+};
+class Form19 : public TipBox {
+    Q_OBJECT public : Form19();
+};
+class Form29 : public TipBox {
+    Q_OBJECT public : Form29();
+};
+class Form58 : public TipBox {
+    Q_OBJECT public : Form58();
+};
+class Form38 : public TipBox {
+    Q_OBJECT public : Form38();
+};
+class Form25 : public TipBox {
+    Q_OBJECT public : Form25();
+};
 
 // "分析": a text box and no button; the close box closes it.
 class Form30 : public Form {

@@ -8,8 +8,8 @@
 namespace study {
 
 struct ChapterKey {
-    int subject = 0;    // option index; 0 when no option of the order is set
-    int position = -1;  // List1.ListIndex; -1 when nothing is selected
+    int subject = 0;   // option index; 0 when no option of the order is set
+    int position = -1; // List1.ListIndex; -1 when nothing is selected
     friend bool operator==(const ChapterKey&, const ChapterKey&) = default;
 };
 

@@ -18,10 +18,10 @@ class Form2 : public Form {
 public:
     Form2();
 
-    Frame* Frame2; // 选择学习章节
-    Frame* Frame3; // the two groups of subjects
-    Label* Label1; // ——公共基础知识——
-    Label* Label2; // ——MS Office高级应用——
+    Frame* Frame2;                     // 选择学习章节
+    Frame* Frame3;                     // the two groups of subjects
+    Label* Label1;                     // ——公共基础知识——
+    Label* Label2;                     // ——MS Office高级应用——
     ControlArray<OptionButton> Optton; // 11, 12, 13, 14, 1, 2, 3, 4
     Frame* Frame5;
     ListBox* List1; // the chapters of the subject

@@ -10,9 +10,7 @@
 
 // ---- Frame ------------------------------------------------------------------
 
-Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) {
-    m_captionFont = font();
-}
+Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) { m_captionFont = font(); }
 
 void Frame::setCaptionFont(const QFont& f) {
     m_captionFont = f;
@@ -59,7 +57,8 @@ void WrappingOption::paintEvent(QPaintEvent*) {
     indicator.rect.moveTop((height() - indicator.rect.height()) / 2);
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
 
-    const int left = indicator.rect.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    const int left =
+        indicator.rect.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
     const QRect textRect(left, 0, width() - left, height());
     QTextLayout layout(text(), font());
     QTextOption wrap;

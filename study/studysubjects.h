@@ -17,9 +17,9 @@
 namespace study {
 
 struct Subject {
-    int option;         // index of the subject option, 11..14 and 1..4
-    QString group;      // the group label above it
-    QString caption;    // the option's caption
+    int option;           // index of the subject option, 11..14 and 1..4
+    QString group;        // the group label above it
+    QString caption;      // the option's caption
     QStringList chapters; // by position
 };
 

@@ -85,7 +85,7 @@ QStringList row(int n) {
 
 class AnsweringTest : public QObject {
     Q_OBJECT
-  private Q_SLOTS:
+private Q_SLOTS:
     void moves_data();
     void moves();
     void scoreFlag_data();

@@ -79,9 +79,7 @@ void ContentTest::syllabusLayout() {
 
     // Numbered items: four blanks, the number counted from 1 under each
     // heading, an ASCII full stop, the text ending in "。".
-    const struct {
-        int first, last;
-    } runs[] = {{2, 9}, {13, 19}, {21, 31}, {33, 45}, {47, 52}};
+    const struct { int first, last; } runs[] = {{2, 9}, {13, 19}, {21, 31}, {33, 45}, {47, 52}};
     for (const auto& run : runs) {
         for (int n = run.first; n <= run.last; ++n) {
             const QString prefix = QStringLiteral("    %1.").arg(n - run.first + 1);

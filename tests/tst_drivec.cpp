@@ -14,7 +14,7 @@
 
 class DriveCTest : public QObject {
     Q_OBJECT
-  private Q_SLOTS:
+private Q_SLOTS:
     void mapping_data() {
         QTest::addColumn<QString>("windows");
         QTest::addColumn<QString>("relative"); // "" = refused

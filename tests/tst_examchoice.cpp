@@ -141,11 +141,13 @@ void ExamChoiceTest::set() {
         if (n <= 10) {
             QVERIFY2(!first.at(0).isDigit(), qPrintable(where + first));
         } else if (number == 7 && n == 18) {
-            QVERIFY2(first.startsWith(QStringLiteral("18")) && !first.at(2).isDigit() && first.at(2) != QLatin1Char('.'),
+            QVERIFY2(first.startsWith(QStringLiteral("18")) && !first.at(2).isDigit() &&
+                         first.at(2) != QLatin1Char('.'),
                      qPrintable(where + first));
         } else {
             const QString prefix = QStringLiteral("%1.").arg(n);
-            QVERIFY2(first.startsWith(prefix) && first.at(prefix.size()) != QLatin1Char(' '), qPrintable(where + first));
+            QVERIFY2(first.startsWith(prefix) && first.at(prefix.size()) != QLatin1Char(' '),
+                     qPrintable(where + first));
         }
         QVERIFY2(kBlank.match(joined).hasMatch(), qPrintable(where + QStringLiteral("no answer blank: ") + joined));
 
@@ -172,7 +174,8 @@ void ExamChoiceTest::set() {
 
         const QJsonArray analysis = item.value(QStringLiteral("analysis")).toArray();
         QVERIFY2(analysis.size() == analysisLines(number, n), qPrintable(where + QStringLiteral("explanation lines")));
-        QVERIFY2(!content::joinLines(analysis).trimmed().isEmpty(), qPrintable(where + QStringLiteral("no explanation")));
+        QVERIFY2(!content::joinLines(analysis).trimmed().isEmpty(),
+                 qPrintable(where + QStringLiteral("no explanation")));
 
         const QString topic = item.value(QStringLiteral("topic")).toString();
         ++(n <= 10 ? topics1 : topics2)[topic];
@@ -251,7 +254,8 @@ void ExamChoiceTest::noQuestionTwice() {
             if (seen.contains(e)) {
                 const QString other = seen.value(e);
                 const int otherSet = other.mid(1, other.indexOf(QStringLiteral("套")) - 1).toInt();
-                QVERIFY2(n < 10 && repeats.contains({s, otherSet}) && other.endsWith(QStringLiteral(" item %1").arg(n + 1)),
+                QVERIFY2(n < 10 && repeats.contains({s, otherSet}) &&
+                             other.endsWith(QStringLiteral(" item %1").arg(n + 1)),
                          qPrintable(where + QStringLiteral(" repeats ") + other));
             } else {
                 seen.insert(e, where);

@@ -73,10 +73,12 @@ void ExamInfoTest::layout() {
 
     // The telling lines.
     QVERIFY(lines.contains(QStringLiteral("  级别          科目名称             科目代码  考试时间   考试方式 ")));
-    QVERIFY(lines.contains(QStringLiteral("  MS office高级应用：1.选择题20分 2.字处理题（Word）30分 3.电子表格题（Excel）30分 "
-                                          "4.演示文稿题（Power point）20分")));
+    QVERIFY(lines.contains(
+        QStringLiteral("  MS office高级应用：1.选择题20分 2.字处理题（Word）30分 3.电子表格题（Excel）30分 "
+                       "4.演示文稿题（Power point）20分")));
     QCOMPARE(lines.at(241), QStringLiteral("   新科目、新教材的宣传资料，将在NCRE网站公布。"));
-    QCOMPARE(lines.last(), QStringLiteral("   证书上印有持有人身份证号码及照片，可供用人部门录用和考核工作人员时参考。"));
+    QCOMPARE(lines.last(),
+             QStringLiteral("   证书上印有持有人身份证号码及照片，可供用人部门录用和考核工作人员时参考。"));
 
     // Section 13: five questions, the first and the last as given.
     const QStringList qa = lines.mid(243);
@@ -94,12 +96,18 @@ void ExamInfoTest::headings_data() {
         const char* heading;
         int body;
     } rows[] = {
-        {2, "    一、考试介绍", 3},           {6, "    二、等级设置 ", 90},
-        {97, "    三、考试科目", 29},          {127, "    四、考试教材", 28},
-        {156, "    五、考试时间", 4},           {161, "    六、考试报名", 7},
-        {169, "    七、成绩证书", 34},          {204, "    八、证书说明", 9},
-        {214, "    九、课程衔接", 6},           {221, "    十、考试方案", 14},
-        {236, "    十一、考试平台编辑上机考试硬件要求", 3}, {240, "    十二、其他问题", 2},
+        {2, "    一、考试介绍", 3},
+        {6, "    二、等级设置 ", 90},
+        {97, "    三、考试科目", 29},
+        {127, "    四、考试教材", 28},
+        {156, "    五、考试时间", 4},
+        {161, "    六、考试报名", 7},
+        {169, "    七、成绩证书", 34},
+        {204, "    八、证书说明", 9},
+        {214, "    九、课程衔接", 6},
+        {221, "    十、考试方案", 14},
+        {236, "    十一、考试平台编辑上机考试硬件要求", 3},
+        {240, "    十二、其他问题", 2},
         {243, "    十三、考试问答", 14},
     };
     for (const auto& r : rows)

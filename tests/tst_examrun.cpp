@@ -79,7 +79,7 @@ bool anyStaleTask() {
 
 class ExamRunTest : public QObject {
     Q_OBJECT
-  private Q_SLOTS:
+private Q_SLOTS:
     void menusOpenTheModeChooser();
     void modeChooser();
     void setChooser();

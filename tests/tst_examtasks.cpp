@@ -14,8 +14,10 @@ namespace {
 
 const QString kOpening[3] = {
     QStringLiteral("    在考生文件夹下打开文档Word.docx，按照要求完成下列操作并以该文件名（Word.docx）保存文档。"),
-    QStringLiteral("    在考生文件夹下打开工作簿文档Excel.xlsx，按照要求完成下列操作并以该文件名（Excel.xlsx）保存文档。"),
-    QStringLiteral("    在考生文件夹下打开工作簿文档YSWG.pptx，按照要求完成下列操作并以该文件名（YSWG.pptx）保存文档。"),
+    QStringLiteral(
+        "    在考生文件夹下打开工作簿文档Excel.xlsx，按照要求完成下列操作并以该文件名（Excel.xlsx）保存文档。"),
+    QStringLiteral(
+        "    在考生文件夹下打开工作簿文档YSWG.pptx，按照要求完成下列操作并以该文件名（YSWG.pptx）保存文档。"),
 };
 const QString kMaterials = QStringLiteral("【背景素材】");
 const QString kCase = QStringLiteral("【案例背景】");
@@ -25,7 +27,7 @@ struct TaskRule {
     int kind; // 0 Word, 1 Excel, 2 PowerPoint
     int statementLines;
     int requirements;
-    int items;              // PowerPoint: items "1)" under requirement (2)
+    int items; // PowerPoint: items "1)" under requirement (2)
     int solutionLines;
     const char* subSteps;   // per step (Word, Excel) or per part (PowerPoint)
     const char* partLines;  // PowerPoint only
@@ -75,7 +77,8 @@ void ExamTasksTest::task_data() {
     QTest::addColumn<int>("index");
     const char* kinds[] = {"Word", "Excel", "PowerPoint"};
     for (int i = 0; i < int(std::size(kRules)); ++i)
-        QTest::newRow(qPrintable(QStringLiteral("第%1套 %2").arg(kRules[i].set).arg(QLatin1String(kinds[kRules[i].kind]))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("第%1套 %2").arg(kRules[i].set).arg(QLatin1String(kinds[kRules[i].kind]))))
             << i;
 }
 
@@ -119,7 +122,8 @@ void ExamTasksTest::task() {
             const QString& item = st.at(6 + k);
             QVERIFY2(item.startsWith(QStringLiteral("     %1)").arg(k)), qPrintable(item));
             if (k == 2)
-                QVERIFY2(item.endsWith(QLatin1String("    ")) && !item.endsWith(QLatin1String("     ")), qPrintable(item));
+                QVERIFY2(item.endsWith(QLatin1String("    ")) && !item.endsWith(QLatin1String("     ")),
+                         qPrintable(item));
         }
         QCOMPARE(blankEnds, 1);
     } else {
@@ -139,7 +143,8 @@ void ExamTasksTest::task() {
         const QList<int> partLines = numbers(r.partLines);
         for (int k = 0; k < 8; ++k) {
             QCOMPARE(parts.at(k).size(), partLines.at(k));
-            QVERIFY2(parts.at(k).first().startsWith(QStringLiteral("（%1）").arg(k + 1)), qPrintable(parts.at(k).first()));
+            QVERIFY2(parts.at(k).first().startsWith(QStringLiteral("（%1）").arg(k + 1)),
+                     qPrintable(parts.at(k).first()));
         }
     } else {
         sol = linesOf(task.value(QStringLiteral("solution")));
@@ -202,15 +207,17 @@ void ExamTasksTest::recurringLinesAgree() {
     QStringList firstLines[3];
     for (int s = 1; s <= 3; ++s) {
         const QJsonDocument doc = document(QStringLiteral("exam/tasks/set%1.json").arg(s, 2, 10, QLatin1Char('0')));
-        const QJsonArray parts = doc.object().value(QStringLiteral("powerpoint")).toObject().value(QStringLiteral("parts")).toArray();
+        const QJsonArray parts =
+            doc.object().value(QStringLiteral("powerpoint")).toObject().value(QStringLiteral("parts")).toArray();
         for (const QJsonValue& p : parts)
             firstLines[s - 1] << p.toArray().at(0).toString().mid(3); // without "（k）"
     }
-    for (const QString& title : {QStringLiteral("设置幻灯片主题"), QStringLiteral("设置幻灯片切换效果"),
-                                 QStringLiteral("设置幻灯片放映方式"), QStringLiteral("插入背景音乐"),
-                                 QStringLiteral("保存演示文稿")}) {
+    for (const QString& title :
+         {QStringLiteral("设置幻灯片主题"), QStringLiteral("设置幻灯片切换效果"), QStringLiteral("设置幻灯片放映方式"),
+          QStringLiteral("插入背景音乐"), QStringLiteral("保存演示文稿")}) {
         for (int s = 0; s < 3; ++s)
-            QVERIFY2(firstLines[s].contains(title), qPrintable(QStringLiteral("第%1套 lacks %2").arg(s + 1).arg(title)));
+            QVERIFY2(firstLines[s].contains(title),
+                     qPrintable(QStringLiteral("第%1套 lacks %2").arg(s + 1).arg(title)));
     }
 }
 

@@ -47,10 +47,11 @@ private Q_SLOTS:
         fake::Environment env;
         fillStore(QStringLiteral("旧"));
         load<Form21>(QStringLiteral("第%1套").arg(number));
-        const QJsonArray items = contentcheck::document(QStringLiteral("exam/choice/set%1.json").arg(number, 2, 10, QLatin1Char('0')))
-                                     .object()
-                                     .value(QStringLiteral("items"))
-                                     .toArray();
+        const QJsonArray items =
+            contentcheck::document(QStringLiteral("exam/choice/set%1.json").arg(number, 2, 10, QLatin1Char('0')))
+                .object()
+                .value(QStringLiteral("items"))
+                .toArray();
         QCOMPARE(items.size(), 20);
         const ItemStore& s = store();
         for (int q = 1; q <= 20; ++q) {
@@ -200,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(form<Form21>()->Caption(),
                  QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_[选择题]姓名：模拟1，准考证号：428736254718"));
         QCOMPARE(form<Form21>()->neirong->text(), QStringLiteral("内容不可改动"));
-        QCOMPARE(form<Form24>()->Caption(), QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：428736254718"));
+        QCOMPARE(form<Form24>()->Caption(),
+                 QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：428736254718"));
         QVERIFY(!form<Form21>()->Visible() && !form<Form24>()->Visible());
     }
 };

@@ -160,9 +160,16 @@ void MockExamTest::clock() {
     for (int m = kStartMinutes - 1; m >= -3; --m) {
         ++tick;
         switch (minuteEvent(m)) {
-        case MinuteEvent::Alarm: ++alarms; alarmTick = tick; break;
-        case MinuteEvent::TimeUp: ++ends; endTick = tick; break;
-        case MinuteEvent::None: break;
+        case MinuteEvent::Alarm:
+            ++alarms;
+            alarmTick = tick;
+            break;
+        case MinuteEvent::TimeUp:
+            ++ends;
+            endTick = tick;
+            break;
+        case MinuteEvent::None:
+            break;
         }
     }
     QCOMPARE(alarms, 1);

@@ -62,7 +62,7 @@ void runOutOfTime(QStringList& seen) {
 
 class ModalTest : public QObject {
     Q_OBJECT
-  private Q_SLOTS:
+private Q_SLOTS:
     // The smallest sequences that once deleted a window under its own
     // handler: a box left open while the run ends or its window is left.
     void boxOpenWhileItsWindowGoes_data() {

@@ -29,10 +29,10 @@ QList<QWidget*> clickables(Form* f) {
 }
 
 QString randomText(QRandomGenerator& rng) {
-    static const QStringList pieces = {QStringLiteral("第1套"), QStringLiteral("第20套"), QStringLiteral("第46套"),
-                                       QStringLiteral("428736254718"), QStringLiteral("70583"), QStringLiteral(" "),
-                                       QStringLiteral("第０套"), QStringLiteral("abc"), QStringLiteral("\u0000"),
-                                       QStringLiteral("..\\..\\"), QStringLiteral("%s%n"), QString(200, QChar(u'字'))};
+    static const QStringList pieces = {
+        QStringLiteral("第1套"),  QStringLiteral("第20套"),   QStringLiteral("第46套"), QStringLiteral("428736254718"),
+        QStringLiteral("70583"),  QStringLiteral(" "),        QStringLiteral("第０套"), QStringLiteral("abc"),
+        QStringLiteral("\u0000"), QStringLiteral("..\\..\\"), QStringLiteral("%s%n"),   QString(200, QChar(u'字'))};
     return pieces.at(int(rng.bounded(pieces.size())));
 }
 
@@ -81,8 +81,8 @@ private Q_SLOTS:
         QRandomGenerator rng(seed);
         // Boxes are answered at random.
         env.messages.whileOpen = [&](const fake::Box&) {
-            const platform::Button answers[] = {platform::Button::Ok, platform::Button::Cancel,
-                                                platform::Button::Yes, platform::Button::No};
+            const platform::Button answers[] = {platform::Button::Ok, platform::Button::Cancel, platform::Button::Yes,
+                                                platform::Button::No};
             env.messages.answers.push_back(answers[rng.bounded(4)]);
         };
         env.random.values = {};
@@ -96,7 +96,8 @@ private Q_SLOTS:
             }
             if (shown.isEmpty()) {
                 // Nothing on screen must mean the program was ended.
-                QVERIFY2(env.application.quits > 0, qPrintable(QStringLiteral("nothing on screen at step %1").arg(step)));
+                QVERIFY2(env.application.quits > 0,
+                         qPrintable(QStringLiteral("nothing on screen at step %1").arg(step)));
                 Forms::unloadAll();
                 fake::Environment::settle();
                 env.application.quits = 0;

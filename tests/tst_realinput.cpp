@@ -98,7 +98,7 @@ QList<QWidget*> windowsOnScreen() {
 }
 
 class Driver {
-  public:
+public:
     Driver(fake::Environment& env, quint32 seed, int steps) : m_env(env), m_rng(seed), m_steps(steps) {}
 
     // Runs the session; returns an empty text or what went wrong.
@@ -110,7 +110,7 @@ class Driver {
         return m_failure;
     }
 
-  private:
+private:
     void schedule() {
         QTimer::singleShot(0, qApp, [this] { step(); });
     }
@@ -257,7 +257,7 @@ int envInt(const char* name, int fallback) {
 
 class RealInputTest : public QObject {
     Q_OBJECT
-  private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase() {
         std::signal(SIGSEGV, onFatalSignal);
         std::signal(SIGABRT, onFatalSignal);

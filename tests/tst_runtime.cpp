@@ -137,7 +137,7 @@ private Q_SLOTS:
         g_log.clear();
         a->Option1(1)->setValue(true);
         QCOMPARE(g_log, QStringList{QStringLiteral("Option1(1).Click")});
-        a->Option1(1)->setValue(true); // already set: not a change
+        a->Option1(1)->setValue(true);  // already set: not a change
         a->Option1(1)->setValue(false); // clearing raises nothing
         QCOMPARE(g_log.size(), 1);
         QVERIFY(!a->Option1(0)->Value() && !a->Option1(1)->Value());
@@ -189,7 +189,7 @@ private Q_SLOTS:
         b->close(); // hidden, still loaded
         fake::Environment::settle();
         QCOMPARE(env.application.quits, 0); // FormA is still on screen
-        a->Hide();  // a loaded, hidden window must not keep the program alive
+        a->Hide();                          // a loaded, hidden window must not keep the program alive
         fake::Environment::settle();
         QCOMPARE(env.application.quits, 1);
     }

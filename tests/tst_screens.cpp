@@ -49,7 +49,8 @@ void ScreensTest::render_data() {
     QTest::newRow("form8") << Opener([] { return static_cast<Form*>(form<Form8>()); });
     QTest::newRow("form60") << Opener([] { return static_cast<Form*>(form<Form60>()); });
     QTest::newRow("form9") << Opener([] {
-        form<Form9>()->Text1->setText(QStringLiteral("答案：A\r\n分析：数据库管理系统支持的数据模型有层次模型、网状模型、关系模型三种类型。"));
+        form<Form9>()->Text1->setText(
+            QStringLiteral("答案：A\r\n分析：数据库管理系统支持的数据模型有层次模型、网状模型、关系模型三种类型。"));
         return static_cast<Form*>(form<Form9>());
     });
     QTest::newRow("form26") << Opener([] { return static_cast<Form*>(form<Form26>()); });
@@ -176,7 +177,8 @@ void ScreensTest::render() {
     QVERIFY(img.width() > 100 && img.height() > 30); // the time bar is a strip
     const QByteArray dir = qgetenv("LUMBRA_SCREENSHOTS");
     if (!dir.isEmpty())
-        img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+        img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) +
+                 QStringLiteral(".png"));
 }
 
 QTEST_MAIN(ScreensTest)

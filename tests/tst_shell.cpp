@@ -135,17 +135,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Form17") << "17" << "报警" << "  考试时间还有最后5分钟！" << "关闭窗口";
-        QTest::newRow("Form18") << "18" << "考试结束" << "考试时间已到，请交卷！" << "确定";
-        QTest::newRow("Form19") << "19" << "提示" << "　本部分测试完毕！请单击“评析”按钮对自己的测试进行评析。" << "关闭";
-        QTest::newRow("Form29") << "29" << "提示" << "你必须先选择测验评析章节！" << "关闭";
-        QTest::newRow("Form25") << "25" << "上机练习说明" << "Label1" << "关闭";
-        QTest::newRow("Form38") << "38" << "提示"
-                                << "　本套题已做完！如果想重做，可单击“上一题”按钮。单击“习题类型”旁的下拉三角按钮可选择其它类型习题进行训练。本软件提供了选择题、填空题、操作题、应用题四种习题类型。"
+        QTest::newRow("Form17") << "17"
+                                << "报警"
+                                << "  考试时间还有最后5分钟！"
+                                << "关闭窗口";
+        QTest::newRow("Form18") << "18"
+                                << "考试结束"
+                                << "考试时间已到，请交卷！"
+                                << "确定";
+        QTest::newRow("Form19") << "19"
+                                << "提示"
+                                << "　本部分测试完毕！请单击“评析”按钮对自己的测试进行评析。"
                                 << "关闭";
-        QTest::newRow("Form58") << "58" << "提示"
-                                << "提示：本软件在强化训练部分提供了选择题、填空题、操作题、应用题四种训练类型，您现在看到的是“选择题”训练界面，单击“习题类型”下拉三角按钮，可选择相应的训练类型，单击相应的习题套数，可进行该套题的训练。"
-                                << "关闭提示";
+        QTest::newRow("Form29") << "29"
+                                << "提示"
+                                << "你必须先选择测验评析章节！"
+                                << "关闭";
+        QTest::newRow("Form25") << "25"
+                                << "上机练习说明"
+                                << "Label1"
+                                << "关闭";
+        QTest::newRow("Form38") << "38"
+                                << "提示"
+                                << "　本套题已做完！如果想重做，可单击“上一题”按钮。单击“习题类型”旁的下拉三角按钮可选"
+                                   "择其它类型习题进行训练。本软件提供了选择题、填空题、操作题、应用题四种习题类型。"
+                                << "关闭";
+        QTest::newRow("Form58")
+            << "58"
+            << "提示"
+            << "提示：本软件在强化训练部分提供了选择题、填空题、操作题、应用题四种训练类型，您现在看到的是“选择题”训练"
+               "界面，单击“习题类型”下拉三角按钮，可选择相应的训练类型，单击相应的习题套数，可进行该套题的训练。"
+            << "关闭提示";
     }
     void tipBoxes() {
         QFETCH(QString, which);
@@ -155,13 +175,20 @@ private Q_SLOTS:
         fake::Environment env;
         const auto open = [&]() -> TipBox* {
             switch (which.toInt()) {
-            case 17: return form<Form17>();
-            case 18: return form<Form18>();
-            case 19: return form<Form19>();
-            case 29: return form<Form29>();
-            case 25: return form<Form25>();
-            case 38: return form<Form38>();
-            default: return form<Form58>();
+            case 17:
+                return form<Form17>();
+            case 18:
+                return form<Form18>();
+            case 19:
+                return form<Form19>();
+            case 29:
+                return form<Form29>();
+            case 25:
+                return form<Form25>();
+            case 38:
+                return form<Form38>();
+            default:
+                return form<Form58>();
             }
         };
         TipBox* box = open();

@@ -273,10 +273,10 @@ void StudyTest::sampleOutlineCharacterForCharacter() {
     choose(w, 11, 1);
     QCOMPARE(w->List1->Text(), QStringLiteral("数据结构的基本概念"));
     QCOMPARE(w->Text1->Text(), QStringLiteral("  考点一:数据结构的定义\r\n"
-                                             "   （1）数据的逻辑结构\r\n"
-                                             "   （2）数据的存储结构\r\n"
-                                             "  考点二:数据结构的图形表示\r\n"
-                                             "  考点三:线性结构与非线性结构"));
+                                              "   （1）数据的逻辑结构\r\n"
+                                              "   （2）数据的存储结构\r\n"
+                                              "  考点二:数据结构的图形表示\r\n"
+                                              "  考点三:线性结构与非线性结构"));
     choose(w, 11, 6);
     QCOMPARE(w->List1->Text(), QStringLiteral("查找技术"));
     QCOMPARE(w->Text1->Text(), QStringLiteral("  考点一:顺序查找\r\n  考点二:二分查找"));

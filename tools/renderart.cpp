@@ -32,8 +32,9 @@ int main(int argc, char* argv[]) {
             p.setRenderHint(QPainter::TextAntialiasing);
             sheet.paint(p, QRect(QPoint(0, 0), sheet.size));
             p.end();
-            const QString file = QStringLiteral("%1/%2%3.argb")
-                                     .arg(out, QString::fromLatin1(sheet.name), scale == 2 ? QStringLiteral("@2x") : QString());
+            const QString file =
+                QStringLiteral("%1/%2%3.argb")
+                    .arg(out, QString::fromLatin1(sheet.name), scale == 2 ? QStringLiteral("@2x") : QString());
             artwork::RawImageHeader h{{'L', 'A', 'R', 'T'}, quint32(img.width()), quint32(img.height()), 0};
             QFile f(file);
             bool ok = f.open(QIODevice::WriteOnly) &&

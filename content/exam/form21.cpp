@@ -1,9 +1,9 @@
 #include "content/exam/form21.h"
 
 #include "common/itemstore.h"
+#include "common/vb.h"
 #include "content/library.h"
 #include "exam/examrun.h"
-#include "common/vb.h"
 #include "exam/mockexam.h"
 #include "shell/artwork.h"
 

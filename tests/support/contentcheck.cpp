@@ -9,9 +9,7 @@
 
 namespace contentcheck {
 
-QJsonDocument document(const QString& relativePath) {
-    return QJsonDocument::fromJson(content::embedded(relativePath));
-}
+QJsonDocument document(const QString& relativePath) { return QJsonDocument::fromJson(content::embedded(relativePath)); }
 
 bool gbkEncodable(const QString& text) {
     // A round trip, so that a character the converter only approximates

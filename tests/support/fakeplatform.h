@@ -27,7 +27,7 @@ struct Box {
 };
 
 class MessageBoxes : public platform::MessageBoxes {
-  public:
+public:
     platform::Button show(QWidget* owner, const QString& text, int flags, const QString& title) override;
     // Answers for the next boxes, in order; a box with no scripted answer is
     // answered with its default button.
@@ -44,7 +44,7 @@ struct Opened {
 };
 
 class Shell : public platform::Shell {
-  public:
+public:
     bool open(const QString& target, QWidget* owner, int showCommand) override;
     bool openFolder(const QString& hostFolder) override;
     QList<Opened> opened;
@@ -53,7 +53,7 @@ class Shell : public platform::Shell {
 };
 
 class FileSystem : public platform::FileSystem {
-  public:
+public:
     explicit FileSystem(QString root) : m_root(std::move(root)) {}
     QString hostPath(const QString& windowsPath) const override;
     bool folderExists(const QString& windowsPath) const override;
@@ -65,45 +65,45 @@ class FileSystem : public platform::FileSystem {
     bool failChange = false;
     QStringList currentFolders; // every folder made current, in order
 
-  private:
+private:
     QString m_root;
     mutable QString m_error;
 };
 
 class Office : public platform::Office {
-  public:
+public:
     platform::StartResult start(platform::OfficeApp app, const QString& folder) override;
     QList<QPair<platform::OfficeApp, QString>> started;
     platform::StartResult result = platform::StartResult::Started;
 };
 
 class WindowPlacement : public platform::WindowPlacement {
-  public:
+public:
     void keepOnTop(QWidget* w) override { onTop.append(w); }
     QList<QWidget*> onTop;
 };
 
 class Random : public platform::Random {
-  public:
+public:
     double next() override;
     std::deque<double> values; // empty: 0.0
 };
 
 class Menus : public platform::Menus {
-  public:
+public:
     void popup(QMenu* menu, const QPoint& pos) override { popped.append({menu, pos}); }
     QList<QPair<QMenu*, QPoint>> popped;
 };
 
 class Application : public platform::Application {
-  public:
+public:
     void quit() override { ++quits; }
     int quits = 0;
 };
 
 // Installs the fakes for the lifetime of the object.
 class Environment {
-  public:
+public:
     Environment();
     ~Environment();
 
@@ -122,7 +122,7 @@ class Environment {
     // Runs pending deferred work (deleteLater, the idle check).
     static void settle();
 
-  private:
+private:
     QTemporaryDir m_driveC;
     std::unique_ptr<FileSystem> m_files;
 };
