@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 // ---- Label ------------------------------------------------------------------
 
@@ -136,7 +137,17 @@ void PictureButton::leaveEvent(QEvent*) {
 
 // ---- OptionButton ------------------------------------------------------------
 
-OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
+namespace {
+// Qt reads "&" in a button's text as a shortcut mark; "&&" shows one "&".
+QString shownCaption(const QString& c) {
+    QString t = c;
+    t.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return t;
+}
+} // namespace
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption)
+    : QRadioButton(shownCaption(caption), parent), m_caption(caption) {
     setAccessibleName(caption);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !m_silent)
@@ -145,7 +156,8 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButt
 }
 
 void OptionButton::setCaption(const QString& c) {
-    setText(c);
+    m_caption = c;
+    setText(shownCaption(c));
     setAccessibleName(c);
 }
 
@@ -272,7 +284,44 @@ QString ListBox::List(int i) const {
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::activated, this, [this](int) { runtime::dispatchInput(this, m_click); });
+    // Typed text is never completed into an item.
+    setCompleter(nullptr);
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (!m_pick)
+            return; // Enter in the text field, or leaving it
+        m_pick = false;
+        runtime::dispatchInput(this, m_click);
+    });
+}
+
+void ComboBox::pickFromList() {
+    m_pick = true;
+    // A list closed without a pick leaves nothing behind.
+    QTimer::singleShot(0, this, [this] { m_pick = false; });
+}
+
+void ComboBox::hidePopup() {
+    pickFromList();
+    QComboBox::hidePopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        pickFromList();
+        break;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) {
+    pickFromList();
+    QComboBox::wheelEvent(e);
 }
 
 void ComboBox::setText(const QString& t) { setEditText(t); }

@@ -9,7 +9,9 @@
 //   returns; a selection by the learner runs Click. Filling or clearing the
 //   list raises nothing.
 // - ComboBox: an editable text with a drop-down list; picking from the list
-//   runs Click, typing and setText() raise nothing.
+//   (or stepping through it with the arrow keys or the wheel) runs Click.
+//   Typing, Enter in the text field, leaving it and setText() raise nothing,
+//   also when the typed text equals an item.
 // Every clickable control carries an accessible name: its caption, or the
 // words its picture shows.
 #pragma once
@@ -103,7 +105,9 @@ class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton(QWidget* parent, const QString& caption = {});
-    QString Caption() const { return text(); }
+    // The caption exactly as stored: an "&" shows as itself, never as a
+    // shortcut mark.
+    QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
     bool Value() const { return isChecked(); }
     void setValue(bool on);
@@ -111,6 +115,7 @@ public:
 
 private:
     Handler m_click;
+    QString m_caption;
     bool m_silent = false;
 };
 
@@ -187,9 +192,16 @@ public:
     QString Text() const { return currentText(); }
     void setText(const QString& t);
     void onClick(Handler h) { m_click = std::move(h); }
+    void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    void pickFromList();
     Handler m_click;
+    bool m_pick = false; // the current activation comes from the list
 };
 
 // Indexed controls ("Label3(1..23)"); indexes need not start at 0 or be dense.

@@ -60,7 +60,7 @@ void WrappingOption::paintEvent(QPaintEvent*) {
     const int left =
         indicator.rect.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
     const QRect textRect(left, 0, width() - left, height());
-    QTextLayout layout(text(), font());
+    QTextLayout layout(Caption(), font());
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(wrap);

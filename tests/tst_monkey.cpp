@@ -8,6 +8,7 @@
 #include "common/timer.h"
 #include "shell/form8.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTest>
@@ -52,8 +53,10 @@ void act(QWidget* w, QRandomGenerator& rng) {
             list->setCurrentRow(int(rng.bounded(list->count())));
     } else if (auto* combo = qobject_cast<ComboBox*>(w)) {
         if (rng.bounded(2) == 0 && combo->count() > 0) {
-            combo->setCurrentIndex(int(rng.bounded(combo->count())));
-            Q_EMIT combo->activated(combo->currentIndex());
+            // A pick from the open list.
+            combo->showPopup();
+            combo->view()->setCurrentIndex(combo->model()->index(int(rng.bounded(combo->count())), 0));
+            QTest::keyClick(combo->view(), Qt::Key_Return);
         } else {
             combo->setText(randomText(rng));
         }

@@ -8,6 +8,9 @@
 #include "common/timer.h"
 #include "common/vb.h"
 
+#include <QAbstractItemView>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -33,12 +36,17 @@ public:
         Timer1 = new Timer(this, 1000, true, [this] { timerTick(); });
         Command1 = new CommandButton(this, QStringLiteral("返回"));
         Command1->onClick([this] { Command1_Click(); });
+        Combo1 = new ComboBox(this);
+        for (const char* item : {"数据结构与算法", "Word文字处理", "计算机基础知识"})
+            Combo1->AddItem(QString::fromUtf8(item));
+        Combo1->onClick([this] { g_log << QStringLiteral("Combo1.Click ") + Combo1->Text(); });
     }
     ControlArray<OptionButton> Option1;
     ListBox* List1;
     ProtectedTextBox* Text1;
     Timer* Timer1;
     CommandButton* Command1;
+    ComboBox* Combo1;
     std::function<void()> duringTick;
     int ticks = 0;
 
@@ -235,6 +243,57 @@ private Q_SLOTS:
         QVERIFY(a->Text1->isEnabled());
         QTest::mousePress(a->Text1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(env.menus.popped.size(), 1);
+    }
+
+    // Only a pick from the list is a Click: typing an item's name (in any
+    // case), then Enter or leaving the field, picks nothing.
+    void comboClickOnlyFromTheList_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("exact name, Enter") << QStringLiteral("Word文字处理") << true;
+        QTest::newRow("lower case, Enter") << QStringLiteral("word文字处理") << true;
+        QTest::newRow("exact name, focus leaves") << QStringLiteral("计算机基础知识") << false;
+        QTest::newRow("prefix, Enter") << QStringLiteral("数据") << true;
+    }
+    void comboClickOnlyFromTheList() {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        auto* other = new LineBox(a);
+        a->Show();
+        a->Combo1->setFocus();
+        a->Combo1->lineEdit()->selectAll();
+        // Chinese text comes from the input method as a committed string.
+        QInputMethodEvent input;
+        input.setCommitString(typed);
+        QApplication::sendEvent(a->Combo1->lineEdit(), &input);
+        if (enter)
+            QTest::keyClick(a->Combo1->lineEdit(), Qt::Key_Return);
+        else
+            other->setFocus();
+        QTest::keyClick(other, Qt::Key_Tab);
+        fake::Environment::settle();
+        QCOMPARE(a->Combo1->Text(), typed);
+        QVERIFY(!g_log.join(QLatin1Char('|')).contains(QLatin1String("Combo1.Click")));
+
+        // A pick from the open list is.
+        a->Combo1->showPopup();
+        QAbstractItemView* list = a->Combo1->view();
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(g_log.contains(QStringLiteral("Combo1.Click Word文字处理")));
+    }
+
+    // An option shows an "&" as stored, and gives it back as stored.
+    void optionCaptionKeepsAmpersand() {
+        fake::Environment env;
+        OptionButton o(nullptr, QStringLiteral("(D)=A1&B1"));
+        QCOMPARE(o.Caption(), QStringLiteral("(D)=A1&B1"));
+        QCOMPARE(o.text(), QStringLiteral("(D)=A1&&B1")); // Qt's way of showing one "&"
+        QCOMPARE(o.accessibleName(), QStringLiteral("(D)=A1&B1"));
+        o.setCaption(QStringLiteral("A & B && C"));
+        QCOMPARE(o.Caption(), QStringLiteral("A & B && C"));
     }
 
     void textBoxSpeaksCrLf() {
