@@ -110,10 +110,4 @@ void Form1::review(int n) {
 }
 
 // The result-sheet exit: the end of the run.
-void Form1::Command1_Click() {
-    store().CurrentChoice = 0;
-    Hide();
-    Unload();
-    examrun::teardown(mockexam::End::ResultSheetExit);
-    form<Form43>()->Show();
-}
+void Form1::Command1_Click() { examrun::endByResultSheetExit(); }

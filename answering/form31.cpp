@@ -64,14 +64,15 @@ Form31::Form31() {
     Command2->onClick([this] { Command2_Click(); });
 }
 
-void Form31::showTask(int task, const QString& solution) {
+void Form31::showTask(int task, const QString& solution, const QString& set) {
     Text1->setText(solution);
     m_task = task;
+    m_set = set;
 }
 
-// The answer folder of the set the set chooser holds now.
+// The answer folder of the set the window was opened for.
 void Form31::Command1_Click() {
-    const QString folder = mockexam::answerFolder(examrun::currentSet());
+    const QString folder = mockexam::answerFolder(m_set);
     if (!folder.isEmpty())
         examrun::openFolder(this, folder);
 }
@@ -81,12 +82,12 @@ void Form31::Command2_Click() {
     Unload();
 }
 
-// The k-th page of the list of the set the set chooser holds now, for the
+// The k-th page of the list of the set the window was opened for, for the
 // task the opener named.
 void Form31::Label3_Click(int index) {
     if (m_task < 21 || m_task > 23)
         return;
-    const QString link = demolinks::link(examrun::currentSet(), demolinks::Task(m_task), index);
+    const QString link = demolinks::link(m_set, demolinks::Task(m_task), index);
     if (!link.isEmpty())
         platform::shell().open(link, nullptr, 3);
 }

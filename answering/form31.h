@@ -22,8 +22,9 @@ public:
     CommandButton* Command2;    // 关闭
 
     // The opener: the solution of task `task` (21 Word, 22 Excel, 23
-    // PowerPoint) goes into the text box, and the numbers belong to it.
-    void showTask(int task, const QString& solution);
+    // PowerPoint) of the set `set` goes into the text box; the numbers and
+    // "查看答案文件" belong to that set, whatever the set chooser holds later.
+    void showTask(int task, const QString& solution, const QString& set);
     int task() const { return m_task; }
 
     void Command1_Click();
@@ -35,4 +36,5 @@ protected:
 
 private:
     int m_task = 0; // none until an opener says
+    QString m_set;
 };

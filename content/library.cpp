@@ -79,23 +79,31 @@ std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) 
     set.name = obj->value(QStringLiteral("set")).toString();
     const QJsonValue items = obj->value(QStringLiteral("items"));
     if (!items.isArray()) {
-        fail(error, QStringLiteral("no items"));
+        fail(error, QStringLiteral("\"items\" is not an array"));
         return std::nullopt;
     }
     int n = 0;
     for (const QJsonValue& v : items.toArray()) {
         ++n;
         const QJsonObject o = v.toObject();
-        const QJsonValue options = o.value(QStringLiteral("options"));
-        if (!isLines(o.value(QStringLiteral("stem"))) || !isLines(options) || options.toArray().size() != 4 ||
-            !o.value(QStringLiteral("key")).isString() || !isLines(o.value(QStringLiteral("analysis")))) {
-            fail(error, QStringLiteral("item %1 is malformed").arg(n));
+        const auto bad = [&](const QString& field, const QString& why) {
+            fail(error, QStringLiteral("item %1: \"%2\" %3").arg(n).arg(field, why));
             return std::nullopt;
+        };
+        if (!v.isObject())
+            return bad(QStringLiteral("item"), QStringLiteral("is not an object"));
+        for (const char* field : {"stem", "analysis", "options"}) {
+            if (!isLines(o.value(QLatin1String(field))))
+                return bad(QLatin1String(field), QStringLiteral("is not an array of lines"));
         }
+        const QJsonArray opts = o.value(QStringLiteral("options")).toArray();
+        if (opts.size() != 4)
+            return bad(QStringLiteral("options"), QStringLiteral("has %1 options, not 4").arg(opts.size()));
+        if (!o.value(QStringLiteral("key")).isString())
+            return bad(QStringLiteral("key"), QStringLiteral("is not a text"));
         ChoiceItem item;
         item.topic = o.value(QStringLiteral("topic")).toString();
         item.stem = joinLines(o.value(QStringLiteral("stem")).toArray());
-        const QJsonArray opts = options.toArray();
         for (int i = 0; i < 4; ++i)
             item.options[std::size_t(i)] = opts.at(i).toString();
         item.key = o.value(QStringLiteral("key")).toString();
@@ -109,26 +117,32 @@ std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* err
     const auto obj = parseObject(json, error);
     if (!obj)
         return std::nullopt;
-    const QJsonObject word = obj->value(QStringLiteral("word")).toObject();
-    const QJsonObject excel = obj->value(QStringLiteral("excel")).toObject();
-    const QJsonObject ppt = obj->value(QStringLiteral("powerpoint")).toObject();
-    const QJsonArray parts = ppt.value(QStringLiteral("parts")).toArray();
-    if (!isLines(word.value(QStringLiteral("statement"))) || !isLines(word.value(QStringLiteral("solution"))) ||
-        !isLines(excel.value(QStringLiteral("statement"))) || !isLines(excel.value(QStringLiteral("solution"))) ||
-        !isLines(ppt.value(QStringLiteral("statement"))) || parts.size() != 8) {
-        fail(error, QStringLiteral("task set is malformed"));
-        return std::nullopt;
-    }
     ExamTaskSet set;
     set.name = obj->value(QStringLiteral("set")).toString();
-    set.wordStatement = joinLines(word.value(QStringLiteral("statement")).toArray());
-    set.wordSolution = joinLines(word.value(QStringLiteral("solution")).toArray());
-    set.excelStatement = joinLines(excel.value(QStringLiteral("statement")).toArray());
-    set.excelSolution = joinLines(excel.value(QStringLiteral("solution")).toArray());
-    set.powerPointStatement = joinLines(ppt.value(QStringLiteral("statement")).toArray());
+    // The lines of `part`.`field`, or a reason in `error`.
+    const auto text = [&](const char* part, const char* field, QString* out) {
+        const QJsonValue v = obj->value(QLatin1String(part)).toObject().value(QLatin1String(field));
+        if (!isLines(v)) {
+            fail(error, QStringLiteral("\"%1\".\"%2\" is not an array of lines")
+                            .arg(QLatin1String(part), QLatin1String(field)));
+            return false;
+        }
+        *out = joinLines(v.toArray());
+        return true;
+    };
+    if (!text("word", "statement", &set.wordStatement) || !text("word", "solution", &set.wordSolution) ||
+        !text("excel", "statement", &set.excelStatement) || !text("excel", "solution", &set.excelSolution) ||
+        !text("powerpoint", "statement", &set.powerPointStatement))
+        return std::nullopt;
+    const QJsonArray parts =
+        obj->value(QStringLiteral("powerpoint")).toObject().value(QStringLiteral("parts")).toArray();
+    if (parts.size() != 8) {
+        fail(error, QStringLiteral("\"powerpoint\".\"parts\" has %1 parts, not 8").arg(parts.size()));
+        return std::nullopt;
+    }
     for (int k = 0; k < 8; ++k) {
         if (!isLines(parts.at(k))) {
-            fail(error, QStringLiteral("part %1 is malformed").arg(k + 1));
+            fail(error, QStringLiteral("\"powerpoint\" part %1 is not an array of lines").arg(k + 1));
             return std::nullopt;
         }
         set.powerPointParts[std::size_t(k)] = joinLines(parts.at(k).toArray());
@@ -154,6 +168,18 @@ QString setFile(const char* folder, int n) {
     return QStringLiteral("exam/%1/set%2.json").arg(QLatin1String(folder)).arg(n, 2, 10, QLatin1Char('0'));
 }
 
+std::map<QString, QString>& loadErrors() {
+    static std::map<QString, QString> errors;
+    return errors;
+}
+
+// A file that does not parse is reported once, with the reason, and the
+// program goes on without it (blank slots, never another feature's texts).
+void reportLoadError(const QString& file, const QString& why) {
+    loadErrors()[file] = why;
+    qWarning("content: %s: %s", qPrintable(file), qPrintable(why));
+}
+
 template <class T, class Parse>
 const T* cached(std::map<int, std::unique_ptr<T>>& cache, int n, const QString& file, Parse parse) {
     auto it = cache.find(n);
@@ -161,8 +187,11 @@ const T* cached(std::map<int, std::unique_ptr<T>>& cache, int n, const QString& 
         std::unique_ptr<T> value;
         const QByteArray bytes = embedded(file);
         if (!bytes.isEmpty()) {
-            if (auto parsed = parse(bytes, nullptr))
+            QString why;
+            if (auto parsed = parse(bytes, &why))
                 value = std::make_unique<T>(std::move(*parsed));
+            else
+                reportLoadError(file, why);
         }
         it = cache.emplace(n, std::move(value)).first;
     }
@@ -171,10 +200,21 @@ const T* cached(std::map<int, std::unique_ptr<T>>& cache, int n, const QString& 
 
 QString linesFile(const QString& file) {
     const QByteArray bytes = embedded(file);
-    return bytes.isEmpty() ? QString() : parseLinesText(bytes).value_or(QString());
+    if (bytes.isEmpty())
+        return {};
+    QString why;
+    const auto text = parseLinesText(bytes, &why);
+    if (!text)
+        reportLoadError(file, why);
+    return text.value_or(QString());
 }
 
 } // namespace
+
+QString loadError(const QString& relativePath) {
+    const auto it = loadErrors().find(relativePath);
+    return it == loadErrors().end() ? QString() : it->second;
+}
 
 const ChoiceSet* examChoiceSet(int n) {
     static std::map<int, std::unique_ptr<ChoiceSet>> cache;

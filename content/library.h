@@ -61,8 +61,12 @@ std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* err
 // A file of plain lines: {"lines": [...]}.
 std::optional<QString> parseLinesText(const QByteArray& json, QString* error = nullptr);
 
+// Why an embedded file could not be read ("item 5: \"key\" is not a text"),
+// or an empty text when it was read or has not been asked for.
+QString loadError(const QString& relativePath);
+
 // The mock exam's choice set n (1 to 20) and task set n (1 to 3); null when
-// the program carries no such set.
+// the program carries no such set or its file does not parse (loadError()).
 const ChoiceSet* examChoiceSet(int n);
 const ExamTaskSet* examTaskSet(int n);
 

@@ -2,7 +2,9 @@
 
 #include "answering/form1.h"
 #include "answering/form20.h"
+#include "answering/form31.h"
 #include "common/itemstore.h"
+#include "common/vb.h"
 #include "content/exam/form21.h"
 #include "content/exam/form24.h"
 #include "exam/form10.h"
@@ -11,6 +13,7 @@
 #include "exam/form42.h"
 #include "exam/form43.h"
 #include "platform/platform.h"
+#include "shell/form9.h"
 
 #include <QDir>
 
@@ -24,6 +27,58 @@ QString currentSet() { return form<Form10>()->Combo1->Text(); }
 
 void setCurrentSet(const QString& name) { form<Form10>()->Combo1->setText(name); }
 
+namespace {
+
+struct Run {
+    bool exam = false;   // begun by the exam start
+    bool timeUp = false; // the time bar ran out
+    int started = 0;
+};
+
+Run& run() {
+    static Run r;
+    return r;
+}
+
+void unloadWindow(RunWindow w) {
+    switch (w) {
+    case RunWindow::ProgressView:
+        unload<Form15>();
+        break;
+    case RunWindow::ExamWindow:
+        unload<Form16>();
+        break;
+    case RunWindow::ChoiceHolder:
+        unload<Form21>();
+        break;
+    case RunWindow::TimeBar:
+        unload<Form42>();
+        break;
+    case RunWindow::TaskHolder:
+        unload<Form24>();
+        break;
+    case RunWindow::AnswerPane:
+        // Closed as its end hot spot closes it, without going back anywhere.
+        if (isLoaded<Form20>()) {
+            store().CurrentChoice = 0;
+            form<Form20>()->Hide();
+            unload<Form20>();
+        }
+        break;
+    case RunWindow::ResultSheet:
+        unload<Form1>();
+        break;
+    case RunWindow::TaskAnalysis:
+        unload<Form31>();
+        break;
+    }
+}
+
+void teardown(End end) {
+    for (RunWindow w : teardownList(end))
+        unloadWindow(w);
+}
+
 // A holder is never seen: touching it loads it (its bank runs) and it stays
 // hidden. A loaded holder leaves the item store as it is.
 void loadTaskBank() {
@@ -31,12 +86,12 @@ void loadTaskBank() {
         form<Form24>()->Hide();
 }
 
-void loadChoiceBank() {
-    if (choiceRowAccepts(currentSet()))
-        form<Form21>()->Hide();
-}
-
-void loadRunContent(bool withChoices) {
+// The set's content: the task row, then the choice row. Both holders were
+// unloaded by the clean slate, so both banks run afresh. A set without task
+// content shows blank task slots 21 to 23, a set without choice content
+// blank choice slots 1 to 20, never the texts that another feature or an
+// earlier run left there.
+void loadRunContent() {
     loadTaskBank();
     const QString set = currentSet();
     ItemStore& s = store();
@@ -46,8 +101,7 @@ void loadRunContent(bool withChoices) {
             s.Answer.set(n, QString());
         }
     }
-    if (withChoices)
-        loadChoiceBank();
+    loadChoiceBank();
     if (!choiceRowAccepts(set)) {
         for (int q = 1; q <= kChoiceItems; ++q) {
             for (ItemArray* a :
@@ -57,13 +111,93 @@ void loadRunContent(bool withChoices) {
     }
 }
 
-void beginRun() {
-    unload<Form15>();
-    unload<Form1>();
-    if (isLoaded<Form20>()) {
-        form<Form20>()->Hide();
-        unload<Form20>();
+// A new run starts from a clean slate: whatever an earlier run left loaded
+// goes, and the analysis window keeps no text of it on screen.
+void beginRun(bool exam) {
+    teardown(End::NewRun);
+    if (isLoaded<Form9>())
+        form<Form9>()->Hide();
+    Run& r = run();
+    r.exam = exam;
+    r.timeUp = false;
+    ++r.started;
+}
+
+} // namespace
+
+void loadChoiceBank() {
+    if (choiceRowAccepts(currentSet()))
+        form<Form21>()->Hide();
+}
+
+void startTraining() {
+    beginRun(false);
+    Form42* bar = form<Form42>();
+    bar->Show();
+    bar->Timer1->setEnabled(false);
+    bar->Timer2->setEnabled(false);
+    bar->Label4->setFont(vb::font(QStringLiteral("宋体"), 8, true));
+    bar->Label4->setCaption(QString());
+    bar->Label8->setCaption(QStringLiteral("退出"));
+    loadRunContent();
+    form<Form16>()->Show();
+}
+
+void startExam() {
+    beginRun(true);
+    form<Form42>()->Show();
+    loadRunContent();
+    Form16* exam = form<Form16>();
+    exam->Show();
+    for (int k = 1; k <= 3; ++k)
+        exam->Command4(k)->setVisible(false);
+    form<Form20>()->Command1->setVisible(false);
+}
+
+void endBySubmission() {
+    teardown(End::Submission);
+    form<Form1>()->Show();
+}
+
+void endByTrainingExit() {
+    teardown(End::TrainingExit);
+    form<Form10>()->Show();
+}
+
+void endByResultSheetExit() {
+    store().CurrentChoice = 0;
+    if (isLoaded<Form1>()) {
+        form<Form1>()->Hide();
+        unload<Form1>();
     }
+    teardown(End::ResultSheetExit);
+    form<Form43>()->Show();
+}
+
+void timeUp(QWidget* bar) {
+    // Modal: the time bar's handler waits here, and its minute timer does
+    // not tick into itself meanwhile.
+    platform::messages().show(bar, QStringLiteral("时间已到，考试结束！"), platform::MbOk, QString());
+    run().timeUp = true;
+    if (isLoaded<Form16>()) {
+        form<Form16>()->Hide();
+        unload<Form16>();
+    }
+    // The exam is over: the answer pane closes with the exam window, and the
+    // progress view shows the count of this moment.
+    unloadWindow(RunWindow::AnswerPane);
+    showProgress();
+}
+
+bool timeIsUp() { return run().timeUp && isLoaded<Form42>(); }
+
+bool isExamRun() { return run().exam; }
+
+int runsStarted() { return run().started; }
+
+void showProgress() {
+    countAnswered();
+    form<Form15>()->Show();
 }
 
 void showAnswered(Label* number, Shape* circle) {
@@ -97,28 +231,6 @@ void countAnswered() {
     v->Label21->setCaption(countCaption(s.AnsweredCount));
     v->Label24->setCaption(countCaption(s.UnansweredCount));
     v->Label5->setCaption(countCaption(s.UnansweredCount));
-}
-
-void teardown(End end) {
-    for (RunWindow w : teardownList(end)) {
-        switch (w) {
-        case RunWindow::ProgressView:
-            unload<Form15>();
-            break;
-        case RunWindow::ExamWindow:
-            unload<Form16>();
-            break;
-        case RunWindow::ChoiceHolder:
-            unload<Form21>();
-            break;
-        case RunWindow::TimeBar:
-            unload<Form42>();
-            break;
-        case RunWindow::TaskHolder:
-            unload<Form24>();
-            break;
-        }
-    }
 }
 
 void notice(QWidget* owner, const QString& text) {

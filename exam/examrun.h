@@ -1,10 +1,13 @@
-// A mock-exam run: the state the windows of a run share (the mode, the set),
-// the loading of a set's content through the two holder windows, the answered
-// marks and their count, and the teardown of each end.
+// A mock-exam run: its one owner in code. The start and every end of a run,
+// the one list of windows that belong to it (mockexam::runWindows()), the
+// loading of a set's content through the two holder windows, the answered
+// marks and their count.
 //
-// A run has no object of its own: the mode lives in the mode chooser Form43,
-// the set in the set chooser Form10, the marks in the progress view Form15.
-// Reading any of them loads its window when it is not loaded.
+// The mode lives in the mode chooser Form43 and the set in the set chooser
+// Form10, which stay loaded, hidden, through a run; reading either loads its
+// window when it is not loaded. Everything else of a run belongs to the
+// windows of the list: a new run unloads them all before it loads its set,
+// and every end unloads all of them but the one it shows next.
 #pragma once
 
 #include "exam/mockexam.h"
@@ -23,20 +26,39 @@ bool isTraining();
 QString currentSet();
 void setCurrentSet(const QString& name);
 
-// The task row of the content loading: for "第1套" to "第4套" the task
+// The choice row of the content loading: for "第1套" to "第20套" the choice
 // bank's holder loads, which runs the bank only when it was not loaded.
-void loadTaskBank();
-// The choice row: for "第1套" to "第20套" the choice bank's holder loads.
 void loadChoiceBank();
-// The content of a run at its start: the task row, then (exam start) the
-// choice row. A set without task content shows blank task slots 21 to 23, a
-// set without choice content blank choice slots 1 to 20, never the texts
-// that another feature or an earlier run left there.
-void loadRunContent(bool withChoices);
 
-// A new run starts clean: the progress view, the result sheet and the answer
-// pane of an earlier run are dropped, so their marks and rows do not carry.
-void beginRun();
+// ---- The life of a run -------------------------------------------------------------
+
+// The training start (the set chooser's "确定"): a clean slate, the time bar
+// with its clock stopped and "退出", the set's content, the exam window.
+void startTraining();
+// The exam start (the examinee rules' start picture, once "已阅读" is
+// ticked): a clean slate, the running time bar, the set's content, the exam
+// window without any "试题分析", the answer pane loaded without "试题评析".
+void startExam();
+// The ends of a run. Each unloads every window of the run but the one it
+// shows next (mockexam::teardownList), the answer pane included, so that
+// nothing grades after the end.
+void endBySubmission();      // the progress view's "确定": the result sheet
+void endByTrainingExit();    // the time bar's "退出": the set chooser
+void endByResultSheetExit(); // the result sheet's "退出": the mode chooser
+// The time is up: the box "时间已到，考试结束！" (owned by `bar`), then the
+// exam window and the answer pane close and the progress view shows the
+// count of this moment. Nothing can be answered afterwards.
+void timeUp(QWidget* bar);
+// Whether the time of the run on screen is up.
+bool timeIsUp();
+// Whether the run was begun by the exam start: no key, explanation or
+// solution is shown before the result sheet.
+bool isExamRun();
+// How many runs have started (tests check each new run).
+int runsStarted();
+
+// The progress view with the counts of the marks on it now.
+void showProgress();
 
 // The four settings that mark a number answered: red on green, the circle
 // solid green. The progress view's AnsweredMarker and the answer pane's card
@@ -48,9 +70,6 @@ bool isAnswered(int n);
 // The count of "交卷": AnsweredCount and UnansweredCount, written into the
 // progress view's three counts.
 void countAnswered();
-
-// Unloads the windows of the end's list, in order.
-void teardown(mockexam::End end);
 
 // A notice box: OK only, titled "提示".
 void notice(QWidget* owner, const QString& text);

@@ -29,7 +29,7 @@ Form10::Form10() {
 
     Text1 = new TextBox(this);
     Text1->setLocked(true);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 10.5));
+    Text1->setFont(vb::font(QStringLiteral("宋体"), 12));
     Text1->setGeometry(vb::twipsRect(240, 900, 10320, 5400));
     Text1->setAccessibleName(QStringLiteral("全国计算机等级考试说明"));
 
@@ -88,15 +88,6 @@ void Form10::Command1_Click() {
 
 // The training start.
 void Form10::Command2_Click() {
-    examrun::beginRun();
-    Form42* bar = form<Form42>();
-    bar->Show();
-    bar->Timer1->setEnabled(false);
-    bar->Timer2->setEnabled(false);
-    bar->Label4->setFont(vb::font(QStringLiteral("宋体"), 8, true));
-    bar->Label4->setCaption(QString());
-    bar->Label8->setCaption(QStringLiteral("退出"));
-    examrun::loadRunContent(false);
-    form<Form16>()->Show();
+    examrun::startTraining();
     Hide();
 }

@@ -92,9 +92,6 @@ Form15::Form15() {
 }
 
 // The submission: the run ends and the result sheet opens.
-void Form15::Command1_Click() {
-    examrun::teardown(mockexam::End::Submission);
-    form<Form1>()->Show();
-}
+void Form15::Command1_Click() { examrun::endBySubmission(); }
 
 void Form15::Command2_Click() { Hide(); }

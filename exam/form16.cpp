@@ -111,8 +111,9 @@ Form16::Form16() {
         analysis->onClick([this, k] { Command4_Click(k); });
         Command4.add(k, analysis);
     }
-    // Frame1 lies on top: the window opens on the choice page.
-    Frame(1)->raise();
+    // The window opens on the choice page; the covered pages are hidden, so
+    // the keyboard reaches only the page on screen.
+    showPage(1);
 }
 
 int Form16::page() const {
@@ -124,6 +125,9 @@ int Form16::page() const {
 }
 
 void Form16::Form_Load() {
+    // No solution is offered in a run begun by the exam start.
+    for (int k = 1; k <= 3; ++k)
+        Command4(k)->setVisible(!examrun::isExamRun());
     makeExamineeFolder();
     const ItemStore& s = store();
     Text1->setText(s.QuestionText(21));
@@ -190,9 +194,9 @@ void Form16::Image5_Click(int index) {
 void Form16::Command4_Click(int k) {
     const int task = 20 + k;
     Form31* analysis = form<Form31>();
-    analysis->showTask(task, store().Answer(task));
-    analysis->Show();
     const QString set = examrun::currentSet();
+    analysis->showTask(task, store().Answer(task), set);
+    analysis->Show();
     if (revealsDemoLinks(set)) {
         // As many numbers as the task has pages.
         for (int i = 1; i <= demolinks::count(set, demolinks::Task(task)); ++i)
@@ -201,6 +205,12 @@ void Form16::Command4_Click(int k) {
 }
 
 void Form16::Image3_Click() {
+    // The pane already open comes to the front as it is.
+    if (isLoaded<Form20>() && form<Form20>()->Visible()) {
+        form<Form20>()->Show();
+        Hide();
+        return;
+    }
     examrun::loadChoiceBank();
     Form20* pane = form<Form20>();
     pane->Command1->setVisible(false);
@@ -216,12 +226,14 @@ void Form16::Image3_Click() {
     Hide();
 }
 
+// The close box hides the window as the time bar's "隐藏试题" does, so that
+// "显示试题" brings it back as it was; it never unloads it.
 void Form16::closeBox() {
     Form42* bar = isLoaded<Form42>() ? form<Form42>() : nullptr;
     if (bar && bar->Label6->Caption() == QStringLiteral("隐藏试题"))
         bar->Label6_Click();
     else
-        Unload();
+        Hide();
 }
 
 void Form16::resizeEvent(QResizeEvent* e) {

@@ -76,6 +76,9 @@ void Form42::Form_Load() {
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }
 
 void Form42::Label6_Click() {
+    // Once the time is up the exam window does not come back.
+    if (examrun::timeIsUp())
+        return;
     if (Label6->Caption() == QStringLiteral("隐藏试题")) {
         form<Form16>()->Hide();
         Label6->setCaption(QStringLiteral("显示试题"));
@@ -85,16 +88,14 @@ void Form42::Label6_Click() {
     }
 }
 
-void Form42::Label2_Click() { form<Form15>()->Show(); }
+// The progress view, with the counts of the marks on it.
+void Form42::Label2_Click() { examrun::showProgress(); }
 
 void Form42::Label8_Click() {
-    if (Label8->Caption() != QStringLiteral("交卷")) {
-        examrun::teardown(End::TrainingExit);
-        form<Form10>()->Show();
-        return;
-    }
-    examrun::countAnswered();
-    form<Form15>()->Show();
+    if (Label8->Caption() != QStringLiteral("交卷"))
+        examrun::endByTrainingExit();
+    else
+        examrun::showProgress();
 }
 
 void Form42::Timer1_Timer() {
@@ -105,20 +106,7 @@ void Form42::Timer1_Timer() {
         form<Form17>()->Show();
         break;
     case MinuteEvent::TimeUp:
-        // Modal: the handler waits here, and the minute timer does not tick
-        // into itself meanwhile.
-        platform::messages().show(this, QStringLiteral("时间已到，考试结束！"), platform::MbOk, QString());
-        form<Form16>()->Hide();
-        unload<Form16>();
-        // The exam is over: the answer pane closes with the exam window, and
-        // the progress view shows the count of this moment.
-        if (isLoaded<Form20>()) {
-            form<Form20>()->Hide();
-            unload<Form20>();
-            store().CurrentChoice = 0;
-        }
-        examrun::countAnswered();
-        form<Form15>()->Show();
+        examrun::timeUp(this);
         break;
     case MinuteEvent::None:
         break;

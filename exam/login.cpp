@@ -183,14 +183,7 @@ void Form14::Image3_Click() {
     // draws it now, so that the exam always works on a drawn set.
     if (Timer1->Enabled())
         Timer1_Timer();
-    examrun::beginRun();
-    form<Form42>()->Show();
-    examrun::loadRunContent(true);
-    Form16* exam = form<Form16>();
-    exam->Show();
-    for (int k = 1; k <= 3; ++k)
-        exam->Command4(k)->setVisible(false);
-    form<Form20>()->Command1->setVisible(false);
+    examrun::startExam();
     Hide();
     Unload();
 }

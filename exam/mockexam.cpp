@@ -87,16 +87,24 @@ int nextSecond(int seconds) {
     return seconds - 1;
 }
 
-std::vector<RunWindow> teardownList(End end) {
+std::vector<RunWindow> runWindows() {
     using W = RunWindow;
-    switch (end) {
-    case End::Submission:
-        return {W::ProgressView, W::ExamWindow, W::ChoiceHolder, W::TimeBar, W::TaskHolder};
-    case End::TrainingExit:
-    case End::ResultSheetExit:
-        return {W::ExamWindow, W::ChoiceHolder, W::TimeBar, W::TaskHolder};
+    return {W::ProgressView, W::ExamWindow, W::ChoiceHolder, W::TimeBar,
+            W::TaskHolder,   W::AnswerPane, W::ResultSheet,  W::TaskAnalysis};
+}
+
+std::vector<RunWindow> teardownList(End end) {
+    std::vector<RunWindow> out;
+    for (RunWindow w : runWindows()) {
+        if (end != End::NewRun && w == RunWindow::TaskAnalysis)
+            continue; // a reference text; the next run closes it
+        if (end == End::Submission && w == RunWindow::ResultSheet)
+            continue; // shown next
+        if (end == End::ResultSheetExit && w == RunWindow::ResultSheet)
+            continue; // already gone
+        out.push_back(w);
     }
-    return {};
+    return out;
 }
 
 } // namespace mockexam

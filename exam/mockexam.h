@@ -115,13 +115,29 @@ inline constexpr int kChoiceItems = 20;
 inline constexpr quint32 kAnsweredBack = 0x0000FF00; // AnsweredMarker, green
 inline constexpr quint32 kAnsweredFore = 0x000000FF; // red number on it
 
-// ---- Teardowns ------------------------------------------------------------------------
+// ---- The windows of a run -------------------------------------------------------
 
-// The windows a teardown unloads.
-enum class RunWindow { ProgressView, ExamWindow, ChoiceHolder, TimeBar, TaskHolder };
-enum class End { Submission, TrainingExit, ResultSheetExit };
-// In the order they are unloaded. The result-sheet exit hides and unloads the
-// result sheet itself before its list.
+// The windows that belong to a run (besides the mode and set choosers, which
+// hold its mode and set), in the order a run's end unloads them.
+enum class RunWindow {
+    ProgressView, // Form15
+    ExamWindow,   // Form16
+    ChoiceHolder, // Form21
+    TimeBar,      // Form42
+    TaskHolder,   // Form24
+    AnswerPane,   // Form20
+    ResultSheet,  // Form1
+    TaskAnalysis, // Form31
+};
+std::vector<RunWindow> runWindows();
+
+// How a run ends, and a new run's start, which clears what an earlier run
+// may have left.
+enum class End { Submission, TrainingExit, ResultSheetExit, NewRun };
+// The windows an end unloads, in order: every window of the run but those
+// that outlive it (the result sheet the submission shows, the task analysis
+// the learner may still read). The result-sheet exit hides and unloads the
+// result sheet itself before its list. A new run unloads them all.
 std::vector<RunWindow> teardownList(End end);
 
 } // namespace mockexam

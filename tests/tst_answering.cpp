@@ -187,7 +187,7 @@ void AnsweringTest::gradingClick() {
     const int n = 7;
     pane->Label3_Click(n);
     const QString key = store().Answer(n);
-    QCOMPARE(key, content::examChoiceSet(4)->items.at(n - 1).key);
+    QCOMPARE(key, examflow::choiceSet(4).items.at(n - 1).key);
     QVERIFY(!isLoaded<Form1>());
 
     for (bool right : {rightFirst, !rightFirst}) {
@@ -228,15 +228,14 @@ void AnsweringTest::sheetLoadsBeforeTheFirstRow() {
     startTraining(QStringLiteral("第2套"));
     Form20* pane = startAnswering();
     const QString key = store().Answer(1);
-    // The training exit leaves the pane open; something else then writes
-    // over the slots of the questions.
-    form<Form42>()->Label8_Click();
-    QVERIFY(!isLoaded<Form21>() && pane->Visible());
+    // The choice holder gone, something else then writes over the slots of
+    // the questions.
+    unload<Form21>();
     for (int i = 1; i <= 20; ++i)
         store().Answer.set(i, QStringLiteral("Z"));
     pane->Option1(int(kLetters.indexOf(key)))->setValue(true);
     QCOMPARE(row(1), (QStringList{key, key, "1"}));
-    QCOMPARE(form<Form1>()->Text4(20)->Text(), content::examChoiceSet(2)->items.at(19).key);
+    QCOMPARE(form<Form1>()->Text4(20)->Text(), examflow::choiceSet(2).items.at(19).key);
     QVERIFY(!form<Form1>()->Visible());
 }
 
@@ -312,9 +311,9 @@ void AnsweringTest::analysisWindow() {
     pane->Command1_Click();
     QVERIFY(form<Form9>()->Visible());
     QCOMPARE(form<Form9>()->Text1->Text(), analysisOf(5));
-    QCOMPARE(form<Form9>()->Text1->Text(), QStringLiteral("答案：") + content::examChoiceSet(1)->items.at(4).key +
+    QCOMPARE(form<Form9>()->Text1->Text(), QStringLiteral("答案：") + examflow::choiceSet(1).items.at(4).key +
                                                QStringLiteral("\r\n分析：") +
-                                               content::examChoiceSet(1)->items.at(4).analysis);
+                                               examflow::choiceSet(1).items.at(4).analysis);
     // Another question while it is up: its text at once, still shown.
     pane->Image2_Click(1);
     QVERIFY(form<Form9>()->Visible());
@@ -363,32 +362,28 @@ void AnsweringTest::endAndReopen() {
 // A pane still open when the run has ended.
 void AnsweringTest::paneLeftOpen() {
     {
+        // Every end of the run closes the pane: nothing grades afterwards and
+        // nothing brings the exam window back.
         fake::Environment env;
         startExam(env, 0.05); // 第2套
-        Form20* pane = startAnswering();
+        startAnswering();
         answer(1, 0);
         form<Form42>()->Label8_Click();
         form<Form15>()->Command1_Click();
+        QVERIFY(!isLoaded<Form20>() && !isLoaded<Form16>());
+        QCOMPARE(row(1).at(0), QStringLiteral("A"));
         form<Form1>()->Command1_Click();
         QCOMPARE(store().CurrentChoice, qint16(0));
-        QVERIFY(pane->Visible() && !isLoaded<Form1>());
-        // No row, no mark; training feedback follows the mode chooser.
-        pane->Option1(1)->setValue(true);
-        QVERIFY(!isLoaded<Form1>() && !isLoaded<Form15>());
-        QCOMPARE(pane->Label5->Caption(), QString());
-        form<Form43>()->Option1(0)->setValue(true);
-        pane->Option1(2)->setValue(true);
-        QCOMPARE(pane->Label5->Caption(), answering::kWrong);
-        QVERIFY(!isLoaded<Form1>());
-        // Moving back says so and shows nothing; moving on shows question 1.
-        const QString stem = pane->Text1->Text();
-        pane->Image2_Click(0);
-        QCOMPARE(env.messages.shown.last().text, answering::kUseNext);
-        QCOMPARE(store().CurrentChoice, qint16(0));
-        QCOMPARE(pane->Text1->Text(), stem);
-        pane->Image2_Click(1);
-        QCOMPARE(store().CurrentChoice, qint16(1));
-        QCOMPARE(pane->Text1->Text(), store().QuestionText(1));
+        QVERIFY(!isLoaded<Form20>() && !isLoaded<Form1>() && !isLoaded<Form16>());
+        QVERIFY(form<Form43>()->Visible());
+    }
+    {
+        fake::Environment env;
+        startTraining(QStringLiteral("第3套"));
+        startAnswering();
+        form<Form42>()->Label8_Click(); // "退出" with the pane open
+        QVERIFY(!isLoaded<Form20>() && !isLoaded<Form16>() && !isLoaded<Form1>());
+        QVERIFY(form<Form10>()->Visible());
     }
     // Time runs out while a notice of the pane is open: the pane closes with
     // the exam window and the move does nothing more.
@@ -414,7 +409,7 @@ void AnsweringTest::resultSheet() {
     {
         fake::Environment env;
         startTraining(QStringLiteral("第1套"));
-        const content::ChoiceSet* set = content::examChoiceSet(1);
+        const content::ChoiceSet* set = &examflow::choiceSet(1);
         Form20* pane = startAnswering();
         answer(2, keyOption(2));
         answer(4, wrongOption(4));
@@ -446,7 +441,7 @@ void AnsweringTest::resultSheet() {
 
         // Each number reviews its own item; exactly one number is highlighted.
         store().CurrentChoice = 6;
-        const content::ExamTaskSet* tasks = content::examTaskSet(1);
+        const content::ExamTaskSet* tasks = &examflow::taskSet(1);
         for (int n = 23; n >= 1; --n) {
             sheet->Label3_Click(n);
             for (int i = 1; i <= 23; ++i)
@@ -476,12 +471,10 @@ void AnsweringTest::resultSheet() {
     // Nothing answered: the sheet loads at submission with the keys only.
     fake::Environment env;
     startTraining(QStringLiteral("第8套"));
-    QVERIFY(!isLoaded<Form21>());
     form<Form42>()->Label2_Click();
     form<Form15>()->Command1_Click();
     for (int i = 1; i <= 20; ++i)
-        QCOMPARE(row(i),
-                 (QStringList{QString(), content::examChoiceSet(8)->items.at(std::size_t(i - 1)).key, QString()}));
+        QCOMPARE(row(i), (QStringList{QString(), examflow::choiceSet(8).items.at(std::size_t(i - 1)).key, QString()}));
     QVERIFY(isLoaded<Form21>());
 }
 
@@ -509,8 +502,8 @@ void AnsweringTest::answerFolder() {
     const QString host = env.files->root() + QStringLiteral("/vaRI Zazodo/答案/模拟考试/") + set;
     if (!folder.isEmpty() && present)
         QVERIFY(QDir().mkpath(host));
-    examrun::setCurrentSet(set);
     Form31* w = form<Form31>();
+    w->showTask(21, QString(), set);
     w->Command1_Click();
     if (folder.isEmpty()) {
         QVERIFY(env.shell.folders.isEmpty() && env.messages.shown.isEmpty());
@@ -552,22 +545,22 @@ void AnsweringTest::demonstrationPages() {
     QCOMPARE(env.shell.opened.size(), 1);
     QCOMPARE(env.shell.opened[0].target, demolinks::link(QStringLiteral("第1套"), Task::Excel, 1));
 
+    // The numbers belong to the set the window was opened for, whatever the
+    // set chooser holds later.
+    examrun::setCurrentSet(QStringLiteral("第7套"));
+    w->Label3_Click(2);
+    QCOMPARE(env.shell.opened.last().target, demolinks::link(QStringLiteral("第1套"), Task::Excel, 2));
+
     // Set 19 opens set 18's pages; a set without pages opens nothing.
-    examrun::setCurrentSet(QStringLiteral("第19套"));
+    w->showTask(22, QString(), QStringLiteral("第19套"));
     w->Label3_Click(7);
     QCOMPARE(env.shell.opened.last().target, demolinks::link(QStringLiteral("第18套"), Task::Excel, 7));
     env.shell.opened.clear();
     for (const QString& set : {QStringLiteral("第40套"), QStringLiteral("第46套"), QStringLiteral("第１套")}) {
-        examrun::setCurrentSet(set);
+        w->showTask(22, QString(), set);
         w->Label3_Click(1);
     }
     QVERIFY(env.shell.opened.isEmpty());
-
-    // The set chooser unloaded while the window stays: set 1 again.
-    unload<Form10>();
-    w->Label3_Click(2);
-    QCOMPARE(env.shell.opened.last().target, demolinks::link(QStringLiteral("第1套"), Task::Excel, 2));
-    QVERIFY(isLoaded<Form10>() && !form<Form10>()->Visible());
 
     // A set without task content: the three solutions are all blank, and
     // the numbers still open the pages of the task the window shows.
@@ -599,7 +592,7 @@ void AnsweringTest::demonstrationPages() {
 void AnsweringTest::trainingRun() {
     fake::Environment env;
     startTraining(QStringLiteral("第2套"));
-    const content::ChoiceSet* set = content::examChoiceSet(2);
+    const content::ChoiceSet* set = &examflow::choiceSet(2);
     QCOMPARE(form<Form42>()->Label8->Caption(), QStringLiteral("退出"));
     Form20* pane = startAnswering();
     QVERIFY(pane->Visible() && !form<Form16>()->Visible());
@@ -642,7 +635,7 @@ void AnsweringTest::trainingRun() {
     form<Form16>()->Command4(1)->click();
     Form31* analysis = form<Form31>();
     QVERIFY(analysis->Visible());
-    QCOMPARE(analysis->Text1->Text(), content::examTaskSet(2)->wordSolution);
+    QCOMPARE(analysis->Text1->Text(), examflow::taskSet(2).wordSolution);
     for (int i = 1; i <= 15; ++i)
         QVERIFY(!shown(analysis->Label3(i)));
     analysis->Command1->click();
@@ -671,8 +664,8 @@ void AnsweringTest::trainingRun() {
     }
     QCOMPARE(sheet->Text1->Text().left(set->items[0].stem.size()), set->items[0].stem);
     sheet->Label3(22)->click();
-    QCOMPARE(sheet->Text1->Text(), content::examTaskSet(2)->excelStatement);
-    QCOMPARE(sheet->Text2->Text(), content::examTaskSet(2)->excelSolution);
+    QCOMPARE(sheet->Text1->Text(), examflow::taskSet(2).excelStatement);
+    QCOMPARE(sheet->Text2->Text(), examflow::taskSet(2).excelSolution);
 
     // "退出": back at the mode chooser, still on training and set 2.
     sheet->Command1->click();
@@ -690,7 +683,7 @@ void AnsweringTest::examRun() {
     fake::Environment env;
     startExam(env, 0.1); // int(0.1 * 20) + 1 = 3
     QCOMPARE(examrun::currentSet(), QStringLiteral("第3套"));
-    const content::ChoiceSet* set = content::examChoiceSet(3);
+    const content::ChoiceSet* set = &examflow::choiceSet(3);
     // The start loaded the pane hidden, without "试题评析".
     QVERIFY(isLoaded<Form20>() && !form<Form20>()->Visible());
     Form20* pane = startAnswering();
@@ -741,7 +734,7 @@ void AnsweringTest::examRun() {
         QCOMPARE(row(n), (QStringList{kLetters.mid(right ? keyOption(n) : wrongOption(n), 1), key, right ? "1" : "0"}));
     }
     sheet->Label3_Click(23);
-    QCOMPARE(sheet->Text1->Text(), content::examTaskSet(3)->powerPointStatement);
+    QCOMPARE(sheet->Text1->Text(), examflow::taskSet(3).powerPointStatement);
     QCOMPARE(sheet->Text2->Text(), store().Answer(23));
     QVERIFY(!sheet->Text2->Text().isEmpty());
 

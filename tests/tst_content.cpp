@@ -16,6 +16,8 @@ private Q_SLOTS:
     void everyFile_data();
     void everyFile();
     void joinLines();
+    void parseErrorsNameItemAndField_data();
+    void parseErrorsNameItemAndField();
     void syllabusLayout();
 };
 
@@ -39,6 +41,40 @@ void ContentTest::everyFile() {
                  qPrintable(s));
         QVERIFY2(gbkEncodable(s), qPrintable(s));
     }
+}
+
+// A file that does not parse says where: the item and the field.
+void ContentTest::parseErrorsNameItemAndField_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("tasks");
+    QTest::addColumn<QString>("error");
+    const QByteArray good =
+        R"({"stem":["1.题"],"options":["(A) a","(B) b","(C) c","(D) d"],"key":"A","analysis":["因"]})";
+    QTest::newRow("not JSON") << QByteArray("{") << false << QStringLiteral("JSON error at");
+    QTest::newRow("no items") << QByteArray(R"({"set":"第1套"})") << false
+                              << QStringLiteral("\"items\" is not an array");
+    QTest::newRow("item 2 key") << QByteArray(R"({"items":[)" + good + "," +
+                                              QByteArray(good).replace(R"("key":"A")", R"("key":1)") + "]}")
+                                << false << QStringLiteral("item 2: \"key\" is not a text");
+    QTest::newRow("item 1 three options")
+        << QByteArray(R"({"items":[)" + QByteArray(good).replace(R"(,"(D) d")", "") + "]}") << false
+        << QStringLiteral("item 1: \"options\" has 3 options, not 4");
+    QTest::newRow("item 1 stem") << QByteArray(R"({"items":[)" + QByteArray(good).replace(R"(["1.题"])", R"("1.题")") +
+                                               "]}")
+                                 << false << QStringLiteral("item 1: \"stem\" is not an array of lines");
+    QTest::newRow("task solution") << QByteArray(R"({"word":{"statement":[]},"excel":{},"powerpoint":{}})") << true
+                                   << QStringLiteral("\"word\".\"solution\" is not an array of lines");
+}
+
+void ContentTest::parseErrorsNameItemAndField() {
+    QFETCH(QByteArray, json);
+    QFETCH(bool, tasks);
+    QFETCH(QString, error);
+    QString why;
+    const bool parsed =
+        tasks ? content::parseExamTaskSet(json, &why).has_value() : content::parseChoiceSet(json, &why).has_value();
+    QVERIFY(!parsed);
+    QVERIFY2(why.startsWith(error), qPrintable(why));
 }
 
 void ContentTest::joinLines() {

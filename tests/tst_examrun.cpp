@@ -230,17 +230,19 @@ void ExamRunTest::trainingStart() {
     QVERIFY(form<Form16>()->Visible());
     QVERIFY(!form<Form10>()->Visible() && isLoaded<Form10>());
     QCOMPARE(isLoaded<Form24>(), taskHolder);
-    QVERIFY(!isLoaded<Form21>()); // training loads the questions later
+    // The store holds exactly the chosen set from the start: the questions
+    // load with the tasks.
+    QCOMPARE(isLoaded<Form21>(), mockexam::choiceRowAccepts(set));
     for (int k = 1; k <= 3; ++k) {
         QCOMPARE(store().QuestionText(20 + k), taskSet ? taskStatement(taskSet, k) : QString());
-        QVERIFY(form<Form16>()->Command4(k)->isVisibleTo(form<Form16>()));
+        QVERIFY(!form<Form16>()->Command4(k)->isHidden());
     }
     QCOMPARE(form<Form16>()->Text1->Text(), store().QuestionText(21));
     QCOMPARE(form<Form16>()->Text3->Text(), store().QuestionText(23));
     QVERIFY(!anyStaleTask());
-    // The choice slots are blanked for a set without questions; for the
-    // others the questions come with the first answering.
-    QCOMPARE(!anyStale(1, 20), blankChoices);
+    // No choice slot keeps an earlier text.
+    Q_UNUSED(blankChoices);
+    QVERIFY(!anyStale(1, 20));
 }
 
 void ExamRunTest::examStart() {
@@ -269,7 +271,7 @@ void ExamRunTest::examStart() {
 
     // The questions of set 7 are in, the task pages blank.
     QVERIFY(isLoaded<Form21>() && !isLoaded<Form24>());
-    const content::ChoiceSet* seven = content::examChoiceSet(7);
+    const content::ChoiceSet* seven = &examflow::choiceSet(7);
     QVERIFY(seven);
     QCOMPARE(store().QuestionText(1), seven->items.front().stem);
     QCOMPARE(store().Answer(20), seven->items.at(19).key);
@@ -405,7 +407,7 @@ void ExamRunTest::holdersRunOnceAndInOrder() {
     fake::Environment env;
     // The task bank runs first: its clearing would wipe the questions.
     startExam(env, 0.0); // 第1套
-    const content::ChoiceSet* one = content::examChoiceSet(1);
+    const content::ChoiceSet* one = &examflow::choiceSet(1);
     QVERIFY(one);
     QCOMPARE(store().QuestionText(1), one->items.front().stem);
     QCOMPARE(store().OptionA(1), one->items.front().options[0]);
@@ -421,12 +423,10 @@ void ExamRunTest::holdersRunOnceAndInOrder() {
     examrun::setCurrentSet(QStringLiteral("第2套"));
     form<Form16>()->Image3_Click();
     QCOMPARE(store().QuestionText(1), QStringLiteral("改过"));
-    examrun::loadTaskBank();
-    QCOMPARE(store().QuestionText(1), QStringLiteral("改过"));
     // After an unload the next dispatch runs the bank again.
     unload<Form21>();
     examrun::loadChoiceBank();
-    QCOMPARE(store().QuestionText(1), content::examChoiceSet(2)->items.front().stem);
+    QCOMPARE(store().QuestionText(1), examflow::choiceSet(2).items.front().stem);
 }
 
 void ExamRunTest::countdown() {
@@ -517,10 +517,10 @@ void ExamRunTest::submission() {
     fake::Environment env;
     startExam(env, 0.2); // 第5套
     Form42* bar = form<Form42>();
-    // "作答进度" before any count shows the load captions.
+    // "作答进度" shows the counts of the marks on screen.
     bar->Label2_Click();
     QVERIFY(form<Form15>()->Visible());
-    QCOMPARE(form<Form15>()->Label21->Caption(), QStringLiteral("0"));
+    QCOMPARE(form<Form15>()->Label21->Caption(), QStringLiteral(" 0"));
     form<Form15>()->Command2_Click();
     QVERIFY(!form<Form15>()->Visible());
 
@@ -544,7 +544,7 @@ void ExamRunTest::submission() {
     QVERIFY(form<Form1>()->Visible());
     // The sheet's load ran the choice bank again (its holder had gone with
     // the teardown) and brought the keys of the set back.
-    QCOMPARE(form<Form1>()->Text4(1)->Text(), content::examChoiceSet(5)->items.front().key);
+    QCOMPARE(form<Form1>()->Text4(1)->Text(), examflow::choiceSet(5).items.front().key);
     QVERIFY(isLoaded<Form21>());
     QVERIFY(isLoaded<Form43>() && !form<Form43>()->Visible());
     QVERIFY(isLoaded<Form10>() && !form<Form10>()->Visible());
@@ -564,7 +564,8 @@ void ExamRunTest::trainingExitAndANewRunStartsClean() {
         QVERIFY(!loaded);
     QVERIFY(form<Form10>()->Visible());
     QVERIFY(!form<Form43>()->Visible() && isLoaded<Form43>());
-    QVERIFY(isLoaded<Form15>() && isLoaded<Form1>() && isLoaded<Form20>());
+    // The run is over: nothing of it grades, counts or submits any more.
+    QVERIFY(!isLoaded<Form15>() && !isLoaded<Form1>() && !isLoaded<Form20>());
     QCOMPARE(examrun::currentSet(), QStringLiteral("第2套"));
 
     // The next run starts with no mark, no row and no pane of this one.
@@ -572,7 +573,7 @@ void ExamRunTest::trainingExitAndANewRunStartsClean() {
     QVERIFY(!isLoaded<Form1>() && !isLoaded<Form20>());
     QVERIFY(!examrun::isAnswered(1) && !examrun::isAnswered(2));
     form<Form42>()->Label2_Click();
-    QCOMPARE(form<Form15>()->Label21->Caption(), QStringLiteral("0"));
+    QCOMPARE(form<Form15>()->Label21->Caption(), QStringLiteral(" 0"));
     QVERIFY(form<Form1>()->Text5(1)->Text().isEmpty());
 }
 
@@ -759,10 +760,10 @@ void ExamRunTest::startAnswering() {
     fake::Environment env;
     fillStale();
     startTraining(QStringLiteral("第6套"));
-    QVERIFY(!isLoaded<Form21>());
+    QVERIFY(isLoaded<Form21>());
     Form16* exam = form<Form16>();
     exam->Image3->click();
-    const content::ChoiceItem& first = content::examChoiceSet(6)->items.front();
+    const content::ChoiceItem& first = examflow::choiceSet(6).items.front();
     QCOMPARE(store().CurrentChoice, qint16(1));
     Form20* pane = form<Form20>();
     QVERIFY(pane->Visible());

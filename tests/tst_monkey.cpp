@@ -3,10 +3,16 @@
 // always on screen unless the program was ended.
 #include "support/fakeplatform.h"
 
+#include "answering/form31.h"
 #include "common/controls.h"
 #include "common/form.h"
+#include "common/itemstore.h"
 #include "common/timer.h"
+#include "content/library.h"
+#include "exam/examrun.h"
+#include "exam/mockexam.h"
 #include "shell/form8.h"
+#include "shell/form9.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -68,6 +74,37 @@ void act(QWidget* w, QRandomGenerator& rng) {
     }
 }
 
+// What a run that has just started must hold: the store has exactly the
+// chosen set (blanks where the program has no content), and a run begun by
+// the exam start shows no analysis window.
+QString runStartProblem() {
+    const QString set = examrun::currentSet();
+    const content::ChoiceSet* questions = content::examChoiceSet(mockexam::choiceBankSet(set));
+    const content::ExamTaskSet* tasks = content::examTaskSet(mockexam::taskBankSet(set));
+    const ItemStore& s = store();
+    for (int q = 1; q <= 20; ++q) {
+        const bool has = questions && std::size_t(q) <= questions->items.size();
+        const content::ChoiceItem item = has ? questions->items[std::size_t(q - 1)] : content::ChoiceItem{};
+        if (s.QuestionText(q) != item.stem || s.OptionA(q) != item.options[0] || s.OptionD(q) != item.options[3] ||
+            s.Answer(q) != item.key || s.Analysis(q) != item.analysis)
+            return QStringLiteral("slot %1 is not question %1 of %2").arg(q).arg(set);
+    }
+    const QString statements[3] = {tasks ? tasks->wordStatement : QString(), tasks ? tasks->excelStatement : QString(),
+                                   tasks ? tasks->powerPointStatement : QString()};
+    const QString solutions[2] = {tasks ? tasks->wordSolution : QString(), tasks ? tasks->excelSolution : QString()};
+    for (int k = 0; k < 3; ++k) {
+        if (s.QuestionText(21 + k) != statements[k] || (k < 2 && s.Answer(21 + k) != solutions[k]))
+            return QStringLiteral("slot %1 is not task %2 of %3").arg(21 + k).arg(k + 1).arg(set);
+    }
+    if (examrun::isExamRun()) {
+        if (isLoaded<Form9>() && form<Form9>()->Visible())
+            return QStringLiteral("the analysis window is on screen in an exam run");
+        if (isLoaded<Form31>() && form<Form31>()->Visible())
+            return QStringLiteral("the task analysis window is on screen in an exam run");
+    }
+    return {};
+}
+
 } // namespace
 
 class MonkeyTest : public QObject {
@@ -75,7 +112,7 @@ class MonkeyTest : public QObject {
 private Q_SLOTS:
     void randomSessions_data() {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1u, 7u, 42u, 2024u, 99991u})
+        for (quint32 seed : {1u, 7u, 42u, 2024u, 99991u, 3u, 77u, 512u, 4096u, 65537u})
             QTest::newRow(qPrintable(QString::number(seed))) << seed;
     }
     void randomSessions() {
@@ -90,8 +127,14 @@ private Q_SLOTS:
         };
         env.random.values = {};
         form<Form8>()->Show();
+        int runs = examrun::runsStarted();
         for (int step = 0; step < 1500; ++step) {
             fake::Environment::settle();
+            if (examrun::runsStarted() != runs) {
+                runs = examrun::runsStarted();
+                const QString problem = runStartProblem();
+                QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(problem)));
+            }
             QList<Form*> shown;
             for (Form* f : Forms::loaded()) {
                 if (f->isVisible())

@@ -1,5 +1,7 @@
 #include "support/examflow.h"
 
+#include <QTest>
+
 #include "common/timer.h"
 #include "exam/form10.h"
 #include "exam/form43.h"
@@ -29,6 +31,26 @@ void startExam(fake::Environment& env, double r) {
     form<Form14>()->Check1->setValue(true);
     form<Form14>()->Image3_Click();
     env.messages.shown.clear();
+}
+
+const content::ChoiceSet& choiceSet(int n) {
+    if (const content::ChoiceSet* set = content::examChoiceSet(n))
+        return *set;
+    const QString file = QStringLiteral("exam/choice/set%1.json").arg(n, 2, 10, QLatin1Char('0'));
+    QTest::qFail(qPrintable(QStringLiteral("choice set %1 did not load: %2").arg(n).arg(content::loadError(file))),
+                 __FILE__, __LINE__);
+    static content::ChoiceSet blank{QString(), std::vector<content::ChoiceItem>(20)};
+    return blank;
+}
+
+const content::ExamTaskSet& taskSet(int n) {
+    if (const content::ExamTaskSet* set = content::examTaskSet(n))
+        return *set;
+    const QString file = QStringLiteral("exam/tasks/set%1.json").arg(n, 2, 10, QLatin1Char('0'));
+    QTest::qFail(qPrintable(QStringLiteral("task set %1 did not load: %2").arg(n).arg(content::loadError(file))),
+                 __FILE__, __LINE__);
+    static content::ExamTaskSet blank;
+    return blank;
 }
 
 } // namespace examflow
