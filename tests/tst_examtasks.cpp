@@ -62,6 +62,25 @@ const QRegularExpression kSubStep(QStringLiteral("^(?:（\\d+）|   )\\[(\\d+)\\
 const QRegularExpression kGroup(QStringLiteral("^ \\* \\S"));
 const QRegularExpression kRequirement(QStringLiteral("^    （(\\d+)）"));
 
+// The first solution line whose sub-step number "[k]" does not follow the one
+// before it; numbering starts again at "[1]" only under a new step or group
+// line. Empty when every number follows.
+QString misnumberedSubStep(const QStringList& lines) {
+    int last = 0;
+    for (const QString& line : lines) {
+        if (kStep.match(line).hasMatch() || kGroup.match(line).hasMatch())
+            last = 0;
+        const auto sub = kSubStep.match(line);
+        if (!sub.hasMatch())
+            continue;
+        const int k = sub.captured(1).toInt();
+        if (k != last + 1)
+            return line;
+        last = k;
+    }
+    return {};
+}
+
 } // namespace
 
 class ExamTasksTest : public QObject {
@@ -71,7 +90,30 @@ private Q_SLOTS:
     void task();
     void recurringLinesAgree();
     void powerPointSolutionIsItsPartsJoined();
+    void subStepNumbering_data();
+    void subStepNumbering();
 };
+
+void ExamTasksTest::subStepNumbering_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("wrong");
+    QTest::newRow("in order") << QStringList{"（1）一：", "   [1]甲", "   [2]乙"} << QString();
+    QTest::newRow("again under a new step")
+        << QStringList{"（1）一：", "   [1]甲", "（2）二：", "   [1]乙"} << QString();
+    QTest::newRow("again under a group line")
+        << QStringList{"（1）一", " * 组一", "   [1]甲", " * 组二", "   [1]乙"} << QString();
+    QTest::newRow("restart as the last sub-step")
+        << QStringList{"（1）一：", "   [1]甲", "   [2]乙", "   [1]丙"} << QStringLiteral("   [1]丙");
+    QTest::newRow("restart under a plain heading")
+        << QStringList{"（1）一：", "   [1]甲", "   小标题：", "   [1]乙"} << QStringLiteral("   [1]乙");
+    QTest::newRow("a number skipped") << QStringList{"（1）一：", "   [1]甲", "   [3]乙"} << QStringLiteral("   [3]乙");
+}
+
+void ExamTasksTest::subStepNumbering() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, wrong);
+    QCOMPARE(misnumberedSubStep(lines), wrong);
+}
 
 void ExamTasksTest::task_data() {
     QTest::addColumn<int>("index");
@@ -156,7 +198,7 @@ void ExamTasksTest::task() {
     int step = 0, folderLines = 0, solBlankEnds = 0;
     QList<int> subSteps, groups;
     for (const QStringList& part : parts) {
-        int partSubs = 0, partGroups = 0, lastSub = 0;
+        int partSubs = 0, partGroups = 0;
         for (const QString& line : part) {
             QVERIFY2(!line.trimmed().isEmpty(), "empty solution line");
             if (line.endsWith(QLatin1Char(' ')))
@@ -168,20 +210,12 @@ void ExamTasksTest::task() {
                 QCOMPARE(s.captured(1).toInt(), ++step);
                 if (r.kind != 2)
                     subSteps << 0;
-                lastSub = 0;
             } else {
                 QVERIFY2(line.startsWith(QLatin1Char(' ')) || r.kind == 2, qPrintable(line));
             }
-            if (kGroup.match(line).hasMatch()) {
+            if (kGroup.match(line).hasMatch())
                 ++partGroups;
-                lastSub = 0;
-            }
-            const auto sub = kSubStep.match(line);
-            if (sub.hasMatch()) {
-                const int k = sub.captured(1).toInt();
-                // Numbered from [1] again under each step, group or heading line.
-                QVERIFY2(k == lastSub + 1 || k == 1, qPrintable(line));
-                lastSub = k;
+            if (kSubStep.match(line).hasMatch()) {
                 ++partSubs;
                 if (r.kind != 2)
                     ++subSteps.last();
@@ -191,6 +225,8 @@ void ExamTasksTest::task() {
             subSteps << partSubs;
             groups << partGroups;
         }
+        const QString misnumbered = misnumberedSubStep(part);
+        QVERIFY2(misnumbered.isEmpty(), qPrintable(misnumbered));
     }
     QCOMPARE(step, r.kind == 2 ? 8 : numbers(r.subSteps).size());
     QCOMPARE(subSteps, numbers(r.subSteps));
