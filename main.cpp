@@ -1,4 +1,5 @@
 #include "common/form.h"
+#include "common/translations.h"
 #include "common/vb.h"
 #include "platform/drivec.h"
 #include "shell/artwork.h"
@@ -47,6 +48,9 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(artwork::appIcon());
     vb::installFontSubstitutions();
+    if (!translations::installQtChinese())
+        std::fprintf(stderr, "lumbra: Qt's Chinese texts are not installed; menus of text boxes stay in English.\n"
+                             "Install them with: sudo apt install qt6-translations-l10n\n");
     if (!vb::chineseFontInstalled())
         std::fprintf(stderr, "lumbra: no installed font covers Chinese, so every Chinese text would show as boxes.\n"
                              "Install one, for example: sudo apt install fonts-noto-cjk\n");

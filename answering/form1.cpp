@@ -104,8 +104,8 @@ void Form1::review(int n) {
             answering::reviewQuestion(s.QuestionText(n), s.OptionA(n), s.OptionB(n), s.OptionC(n), s.OptionD(n)));
         Text2->setText(answering::analysisText(s.Answer(n), s.Analysis(n)));
     } else {
-        Text1->setText(s.QuestionText(n));
-        Text2->setText(s.Answer(n));
+        Text1->setText(mockexam::shownTaskText(s.QuestionText(n)));
+        Text2->setText(mockexam::shownTaskText(s.Answer(n)));
     }
 }
 

@@ -125,6 +125,14 @@ Form20::Form20() {
     Image3->onClick([this] { Image3_Click(); });
 }
 
+QList<QRect> Form20::keepClear() const {
+    QList<QRect> out;
+    for (int i = 0; i < 4; ++i)
+        out.append(paneOption(i));
+    out << paneAnalysis() << paneMove(0) << paneMove(1) << paneEnd() << paneCard();
+    return out;
+}
+
 void Form20::Form_Load() {
     for (int i = 0; i < 4; ++i)
         Option1(i)->setValue(false);

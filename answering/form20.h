@@ -46,6 +46,11 @@ protected:
     // Closing the pane is its end hot spot.
     void closeBox() override { Image3_Click(); }
 
+public:
+    // The options and the buttons stay in sight of a window opened beside.
+    QList<QRect> keepClear() const override;
+
+protected:
 private:
     void clearPane();
     void showQuestion(int n);

@@ -65,7 +65,7 @@ Form31::Form31() {
 }
 
 void Form31::showTask(int task, const QString& solution, const QString& set) {
-    Text1->setText(solution);
+    Text1->setText(mockexam::shownTaskText(solution));
     m_task = task;
     m_set = set;
 }

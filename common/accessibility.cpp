@@ -7,6 +7,9 @@
 #include <QAccessibleWidget>
 
 namespace accessibility {
+
+QString closeAction() { return QStringLiteral("关闭"); }
+
 namespace {
 
 // A control that takes a Click: a push button, radio button, check box or
@@ -14,6 +17,16 @@ namespace {
 class Clickable final : public QAccessibleWidget {
 public:
     Clickable(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    // A label's role follows what it does now: a hot spot or link once it
+    // has a Click handler, plain text before.
+    QAccessible::Role role() const override {
+        if (auto* l = qobject_cast<Label*>(widget()))
+            return !l->clickable() ? QAccessible::StaticText
+                   : l->isLink()   ? QAccessible::Link
+                                   : QAccessible::PushButton;
+        return QAccessibleWidget::role();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -39,6 +52,8 @@ public:
     }
 
     QStringList actionNames() const override {
+        if (role() == QAccessible::StaticText)
+            return QAccessibleWidget::actionNames();
         QStringList names{pressAction()};
         if (role() == QAccessible::CheckBox || role() == QAccessible::RadioButton)
             names << toggleAction();
@@ -46,7 +61,7 @@ public:
     }
 
     void doAction(const QString& name) override {
-        if (name != pressAction() && name != toggleAction()) {
+        if ((name != pressAction() && name != toggleAction()) || role() == QAccessible::StaticText) {
             QAccessibleWidget::doAction(name);
             return;
         }
@@ -62,7 +77,8 @@ public:
     }
 };
 
-// A window of the program, named by its caption.
+// A window of the program, named by its caption, with the action of its
+// title bar's close box.
 class Window final : public QAccessibleWidget {
 public:
     explicit Window(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
@@ -70,6 +86,15 @@ public:
         if (t == QAccessible::Name)
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{closeAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name != closeAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (widget()->isVisible() && !runtime::blockedByModal(widget()))
+            widget()->close(); // the close box: the window decides what it means
     }
 };
 
@@ -85,12 +110,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new Clickable(w, QAccessible::RadioButton);
     if (className == QLatin1String("CheckBox"))
         return new Clickable(w, QAccessible::CheckBox);
-    if (className == QLatin1String("Label")) {
-        auto* l = static_cast<Label*>(w);
-        if (!l->clickable())
-            return nullptr; // a plain label: Qt's own
-        return new Clickable(w, l->isLink() ? QAccessible::Link : QAccessible::PushButton);
-    }
+    if (className == QLatin1String("Label"))
+        return new Clickable(w, QAccessible::StaticText); // its role follows its handler
     if (className == QLatin1String("Form"))
         return new Window(w);
     return nullptr;

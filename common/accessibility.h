@@ -8,10 +8,15 @@
 // nothing.
 #pragma once
 
+#include <QString>
+
 namespace accessibility {
 
 // Installs the program's accessible interfaces (once; every window's
 // constructor makes sure of it).
 void install();
+
+// The action of a window that its title bar's close box runs.
+QString closeAction();
 
 } // namespace accessibility

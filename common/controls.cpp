@@ -67,6 +67,17 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushBut
     connect(this, &QPushButton::clicked, this, [this] { runtime::dispatchInput(this, m_click); });
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    // As in the old toolkit, Enter presses the push button that has the focus.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 void CommandButton::setCaption(const QString& c) {
     setText(c);
     setAccessibleName(c);
@@ -210,6 +221,9 @@ void TextBox::setText(const QString& t) {
 
 void TextBox::setLocked(bool on) {
     setReadOnly(on);
+    // A locked box shows no blinking caret; the learner still selects,
+    // copies and scrolls.
+    setCursorWidth(on ? 0 : 1);
     // A locked box still lets the learner select and copy.
     setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction);
 }

@@ -71,6 +71,9 @@ public:
     void setBackColor(quint32 bgr);
     void onClick(Handler h) { m_click = std::move(h); }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     Handler m_click;
 };

@@ -54,24 +54,39 @@ Form::Form() : QWidget(nullptr) {
 
 Form::~Form() = default;
 
+void Form::placeWhenShown(const QWidget*) {
+    if (m_placed)
+        return;
+    // A window without a design place first comes up in the middle of the
+    // screen; later shows keep wherever the learner moved it.
+    m_placed = true;
+    runtime::centreOn(this, nullptr);
+}
+
 void Form::Show() {
-    if (!m_placed) {
-        // A window without a design place first comes up in the middle of
-        // the screen; later shows keep wherever the learner moved it.
-        m_placed = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveCenter(area.center());
-            move(frame.topLeft().x() < area.left() ? area.left() : frame.topLeft().x(),
-                 frame.topLeft().y() < area.top() ? area.top() : frame.topLeft().y());
-        }
+    if (!isVisible()) {
+        Form* opener = Forms::runningHandlerWindow();
+        placeWhenShown(opener != this ? opener : nullptr);
+        joinOnTopWindowsOver();
     }
     show();
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
+}
+
+void Form::joinOnTopWindowsOver() {
+    if (windowFlags() & Qt::WindowStaysOnTopHint)
+        return;
+    const QRect place = frameGeometry();
+    for (Form* f : Forms::loaded()) {
+        if (f != this && f->isVisible() && (f->windowFlags() & Qt::WindowStaysOnTopHint) &&
+            f->frameGeometry().intersects(place)) {
+            platform::placement().keepOnTop(this);
+            return;
+        }
+    }
 }
 
 void Form::Hide() {
@@ -176,16 +191,37 @@ void Forms::unloadAll() {
 
 // ---- Handler scopes ------------------------------------------------------------
 
+namespace {
+// The windows whose handlers are on the stack, innermost last.
+std::vector<QPointer<Form>>& handlerStack() {
+    static std::vector<QPointer<Form>> s;
+    return s;
+}
+} // namespace
+
+Form* Forms::runningHandlerWindow() {
+    auto& s = handlerStack();
+    for (auto it = s.rbegin(); it != s.rend(); ++it) {
+        if (*it)
+            return *it;
+    }
+    return nullptr;
+}
+
 HandlerScope::HandlerScope(QWidget* widget) {
     if (!widget)
         return;
     m_form = qobject_cast<Form*>(widget->window());
     m_hasForm = m_form != nullptr;
-    if (m_form)
+    if (m_form) {
         ++m_form->m_busy;
+        handlerStack().push_back(m_form);
+    }
 }
 
 HandlerScope::~HandlerScope() {
+    if (m_hasForm)
+        handlerStack().pop_back();
     if (!m_form)
         return;
     if (--m_form->m_busy == 0 && m_form->m_unloaded)
@@ -221,6 +257,47 @@ void dispatchInput(QWidget* control, const std::function<void()>& handler) {
 void setBoxOwner(QWidget* box, QWidget* owner) {
     QObject* form = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
     box->setProperty(kBoxOwner, QVariant::fromValue(form));
+}
+
+QPoint placeBeside(const QSize& size, const QRect& other, const QList<QRect>& keepClear, const QRect& area) {
+    const int gap = 8;
+    const auto clampX = [&](int x) {
+        return qBound(area.left(), x, qMax(area.left(), area.right() - size.width() + 1));
+    };
+    const auto clampY = [&](int y) {
+        return qBound(area.top(), y, qMax(area.top(), area.bottom() - size.height() + 1));
+    };
+    const QPoint beside[] = {
+        {other.right() + 1 + gap, clampY(other.top())},            // right
+        {other.left() - gap - size.width(), clampY(other.top())},  // left
+        {clampX(other.left()), other.bottom() + 1 + gap},          // below
+        {clampX(other.left()), other.top() - gap - size.height()}, // above
+    };
+    for (const QPoint& p : beside) {
+        if (area.contains(QRect(p, size)))
+            return p;
+    }
+    // No room beside it: the place on the screen that covers the least of
+    // what must stay in sight, trying the screen's corners and edges.
+    const int xs[] = {area.left(), clampX(other.left()), clampX(area.right() + 1 - size.width())};
+    const int ys[] = {area.top(), clampY(other.top()), clampY(area.bottom() + 1 - size.height())};
+    QPoint best = QPoint(xs[2], ys[0]);
+    qint64 bestCover = -1;
+    for (int y : ys) {
+        for (int x : xs) {
+            const QRect r(QPoint(x, y), size);
+            qint64 cover = 0;
+            for (const QRect& k : keepClear) {
+                const QRect i = r.intersected(k);
+                cover += qint64(i.width()) * i.height();
+            }
+            if (bestCover < 0 || cover < bestCover) {
+                bestCover = cover;
+                best = r.topLeft();
+            }
+        }
+    }
+    return best;
 }
 
 void centreOn(QWidget* w, const QWidget* owner) {

@@ -35,7 +35,9 @@ public:
     Form();
     ~Form() override;
 
-    // Modeless show: the window comes up, or to the front when it is up.
+    // Modeless show: the window comes up, or to the front when it is up. A
+    // window that comes up where an always-on-top window of the program lies
+    // joins it on top, so that it is never hidden behind it.
     void Show();
     void Hide();
     bool Visible() const { return isVisible(); }
@@ -54,6 +56,18 @@ protected:
     friend class Forms;
 
     virtual void Form_Load() {}
+    // Where the window comes up when it is shown while hidden; `opener` is
+    // the window whose handler shows it (may be null). By default a window
+    // without a design place comes up in the middle of the screen the first
+    // time, and later where the learner left it.
+    virtual void placeWhenShown(const QWidget* opener);
+
+public:
+    // The parts of the window that a window opened beside it must not cover
+    // (window coordinates); by default all of it.
+    virtual QList<QRect> keepClear() const { return {rect()}; }
+
+protected:
     // The title-bar close box. Default: unload the window.
     virtual void closeBox() { Unload(); }
     void closeEvent(QCloseEvent* e) override;
@@ -69,6 +83,7 @@ protected:
 
 private:
     friend class HandlerScope;
+    void joinOnTopWindowsOver();
     bool m_placed = false; // placed by the design or the window system, or shown once
     int m_busy = 0;        // handler scopes of this window on the stack
     bool m_unloaded = false;
@@ -108,6 +123,11 @@ void setBoxOwner(QWidget* box, QWidget* owner);
 // Moves a box or window to the middle of `owner` (the screen when there is
 // none), kept on the screen.
 void centreOn(QWidget* w, const QWidget* owner);
+// The top left of a window of `size` beside the window at `other` within the
+// screen's `area`: to its right, else to its left, below or above it where
+// it fits; where none fits, the place on the screen that covers the least of
+// `keepClear` (the parts of the other window that must stay in sight).
+QPoint placeBeside(const QSize& size, const QRect& other, const QList<QRect>& keepClear, const QRect& area);
 
 } // namespace runtime
 
@@ -133,6 +153,8 @@ public:
     static void scheduleIdleCheck();
     // Whether the idle check may end the program (tests turn it off).
     static void setEndWhenNothingOnScreen(bool on);
+    // The window whose handler is running now (the innermost), or null.
+    static Form* runningHandlerWindow();
 
 private:
     static Form* find(std::type_index t);

@@ -1,6 +1,10 @@
 #include "common/vb.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QPalette>
@@ -72,11 +76,19 @@ void installFontSubstitutions() {
 bool chineseFontInstalled() { return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty(); }
 
 void setBackColor(QWidget* w, quint32 bgr) {
+    // The colour is the control's own: only the role its kind paints its
+    // background with changes, so that text boxes inside a coloured window
+    // stay white and push buttons keep the system button face.
     QPalette pal = w->palette();
     const QColor c = color(bgr);
-    pal.setColor(QPalette::Window, c);
-    pal.setColor(QPalette::Button, c);
-    pal.setColor(QPalette::Base, c);
+    if (qobject_cast<QAbstractButton*>(w)) {
+        pal.setColor(QPalette::Button, c);
+        pal.setColor(QPalette::Window, c);
+    } else if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+        pal.setColor(QPalette::Base, c);
+    } else {
+        pal.setColor(QPalette::Window, c);
+    }
     w->setPalette(pal);
     w->setAutoFillBackground(true);
     w->setProperty("vbBackColor", QVariant::fromValue(bgr));

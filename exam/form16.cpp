@@ -130,9 +130,9 @@ void Form16::Form_Load() {
         Command4(k)->setVisible(!examrun::isExamRun());
     makeExamineeFolder();
     const ItemStore& s = store();
-    Text1->setText(s.QuestionText(21));
-    Text2->setText(s.QuestionText(22));
-    Text3->setText(s.QuestionText(23));
+    Text1->setText(shownTaskText(s.QuestionText(21)));
+    Text2->setText(shownTaskText(s.QuestionText(22)));
+    Text3->setText(shownTaskText(s.QuestionText(23)));
 }
 
 bool Form16::makeExamineeFolder() { return examrun::makeAndEnterFolder(this, kExamineeFolder, kExamineeParent); }

@@ -115,6 +115,11 @@ inline constexpr int kChoiceItems = 20;
 inline constexpr quint32 kAnsweredBack = 0x0000FF00; // AnsweredMarker, green
 inline constexpr quint32 kAnsweredFore = 0x000000FF; // red number on it
 
+// A task text as the task pages, the task analysis and the result sheet show
+// it: for a set whose tasks the program does not carry, one line that says so.
+inline const QString kNoTaskContent = QStringLiteral("本套试题未收录操作题。");
+inline QString shownTaskText(const QString& text) { return text.isEmpty() ? kNoTaskContent : text; }
+
 // ---- The windows of a run -------------------------------------------------------
 
 // The windows that belong to a run (besides the mode and set choosers, which

@@ -22,6 +22,22 @@ Form9::Form9() {
 
 void Form9::Form_Load() { platform::placement().keepOnTop(this); }
 
+void Form9::placeWhenShown(const QWidget* opener) {
+    if (!opener || !opener->isVisible()) {
+        Form::placeWhenShown(opener);
+        return;
+    }
+    QList<QRect> keepClear;
+    if (const auto* other = qobject_cast<const Form*>(opener)) {
+        for (const QRect& r : other->keepClear())
+            keepClear.append(QRect(other->mapToGlobal(r.topLeft()), r.size()));
+    } else {
+        keepClear.append(opener->frameGeometry());
+    }
+    move(runtime::placeBeside(frameGeometry().size(), opener->frameGeometry(), keepClear,
+                              opener->screen()->availableGeometry()));
+}
+
 void Form9::resizeEvent(QResizeEvent* e) {
     Form::resizeEvent(e);
     Text1->setGeometry(rect().adjusted(6, 6, -6, -6));

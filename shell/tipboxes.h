@@ -37,25 +37,39 @@ public:
 };
 
 class Form17 : public TipBox {
-    Q_OBJECT public : Form17();
+    Q_OBJECT
+public:
+    Form17();
 };
 class Form18 : public TipBox {
-    Q_OBJECT public : Form18();
+    Q_OBJECT
+public:
+    Form18();
 };
 class Form19 : public TipBox {
-    Q_OBJECT public : Form19();
+    Q_OBJECT
+public:
+    Form19();
 };
 class Form29 : public TipBox {
-    Q_OBJECT public : Form29();
+    Q_OBJECT
+public:
+    Form29();
 };
 class Form58 : public TipBox {
-    Q_OBJECT public : Form58();
+    Q_OBJECT
+public:
+    Form58();
 };
 class Form38 : public TipBox {
-    Q_OBJECT public : Form38();
+    Q_OBJECT
+public:
+    Form38();
 };
 class Form25 : public TipBox {
-    Q_OBJECT public : Form25();
+    Q_OBJECT
+public:
+    Form25();
 };
 
 // "分析": a text box and no button; the close box closes it.

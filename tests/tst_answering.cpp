@@ -571,7 +571,7 @@ void AnsweringTest::demonstrationPages() {
     QCOMPARE(store().Answer(21), store().Answer(22));
     form<Form16>()->Command4_Click(2);
     w = form<Form31>();
-    QCOMPARE(w->Text1->Text(), QString());
+    QCOMPARE(w->Text1->Text(), mockexam::kNoTaskContent);
     w->Label3_Click(4);
     QCOMPARE(env.shell.opened.last().target, demolinks::link(QStringLiteral("第5套"), Task::Excel, 4));
     form<Form16>()->Command4_Click(3);

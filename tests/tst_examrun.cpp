@@ -237,8 +237,9 @@ void ExamRunTest::trainingStart() {
         QCOMPARE(store().QuestionText(20 + k), taskSet ? taskStatement(taskSet, k) : QString());
         QVERIFY(!form<Form16>()->Command4(k)->isHidden());
     }
-    QCOMPARE(form<Form16>()->Text1->Text(), store().QuestionText(21));
-    QCOMPARE(form<Form16>()->Text3->Text(), store().QuestionText(23));
+    // A set without tasks says so on its pages.
+    QCOMPARE(form<Form16>()->Text1->Text(), mockexam::shownTaskText(store().QuestionText(21)));
+    QCOMPARE(form<Form16>()->Text3->Text(), taskSet ? store().QuestionText(23) : mockexam::kNoTaskContent);
     QVERIFY(!anyStaleTask());
     // No choice slot keeps an earlier text.
     Q_UNUSED(blankChoices);
@@ -276,11 +277,11 @@ void ExamRunTest::examStart() {
     QCOMPARE(store().QuestionText(1), seven->items.front().stem);
     QCOMPARE(store().Answer(20), seven->items.at(19).key);
     QVERIFY(!anyStale(1, 20) && !anyStaleTask());
-    QCOMPARE(form<Form16>()->Text2->Text(), QString());
+    QCOMPARE(form<Form16>()->Text2->Text(), mockexam::kNoTaskContent);
 
     QVERIFY(form<Form16>()->Visible());
     for (int k = 1; k <= 3; ++k)
-        QVERIFY(!form<Form16>()->Command4(k)->isVisibleTo(form<Form16>()));
+        QVERIFY(form<Form16>()->Command4(k)->isHidden());
     QVERIFY(isLoaded<Form20>() && !form<Form20>()->Visible());
     QVERIFY(!form<Form20>()->Command1->isVisibleTo(form<Form20>()));
 }

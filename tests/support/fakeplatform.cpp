@@ -3,12 +3,14 @@
 #include "common/form.h"
 #include "common/itemstore.h"
 #include "common/timer.h"
+#include "common/translations.h"
 #include "common/vb.h"
 #include "platform/drivec.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace fake {
 
@@ -83,6 +85,16 @@ platform::StartResult Office::start(platform::OfficeApp app, const QString& fold
     return result;
 }
 
+void WindowPlacement::keepOnTop(QWidget* w) {
+    onTop.append(w);
+    if (!w || (w->windowFlags() & Qt::WindowStaysOnTopHint))
+        return;
+    const bool wasVisible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (wasVisible)
+        w->show();
+}
+
 double Random::next() {
     if (values.empty())
         return 0.0;
@@ -126,6 +138,7 @@ Environment::Environment() {
     platform::install(s);
     Timer::setManualClock(true);
     vb::installFontSubstitutions();
+    translations::installQtChinese();
     store().reset();
 }
 

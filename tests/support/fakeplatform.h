@@ -79,7 +79,8 @@ public:
 
 class WindowPlacement : public platform::WindowPlacement {
 public:
-    void keepOnTop(QWidget* w) override { onTop.append(w); }
+    // Records the window and puts it into the on-top band, as the desktop does.
+    void keepOnTop(QWidget* w) override;
     QList<QWidget*> onTop;
 };
 
