@@ -1,8 +1,10 @@
 // Random clicks, typing, close boxes and timer ticks across every window the
-// program reaches from its start screen: nothing may crash, and something is
-// always on screen unless the program was ended.
+// program reaches from its start screen, and from the Access task window:
+// nothing may crash, and something is always on screen unless the program was
+// ended.
 #include "support/fakeplatform.h"
 
+#include "access/form36.h"
 #include "answering/form31.h"
 #include "common/controls.h"
 #include "common/form.h"
@@ -16,8 +18,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -117,6 +123,44 @@ private Q_SLOTS:
     }
     void randomSessions() {
         QFETCH(quint32, seed);
+        session(seed, 1500, [] { form<Form8>()->Show(); });
+    }
+
+    // The Access task window is opened by no window of the program: the
+    // session starts there, on a random Access set; now and then the set
+    // chooser's box gets another name while the window is open, and the
+    // window is opened again once left.
+    void randomSessionsFromTheTaskWindow_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 36u, 2026u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void randomSessionsFromTheTaskWindow() {
+        QFETCH(quint32, seed);
+        QRandomGenerator names(seed);
+        const auto accessName = [&names] {
+            return QStringLiteral("操作题（第%1套）").arg(names.bounded(0, 28)); // 0 and 27 choose nothing
+        };
+        session(
+            seed, 600,
+            [&] {
+                examrun::setCurrentSet(accessName());
+                form<Form36>()->Show();
+            },
+            [&] {
+                if (isLoaded<Form36>() && names.bounded(20) == 0)
+                    examrun::setCurrentSet(accessName());
+                // Opened again the way it is opened, now and then, once left.
+                if (!isLoaded<Form36>() && names.bounded(8) == 0) {
+                    examrun::setCurrentSet(accessName());
+                    form<Form36>()->Show();
+                }
+            });
+    }
+
+private:
+    void session(quint32 seed, int steps, const std::function<void()>& start,
+                 const std::function<void()>& eachStep = {}) {
         fake::Environment env;
         QRandomGenerator rng(seed);
         // Boxes are answered at random.
@@ -126,9 +170,9 @@ private Q_SLOTS:
             env.messages.answers.push_back(answers[rng.bounded(4)]);
         };
         env.random.values = {};
-        form<Form8>()->Show();
+        start();
         int runs = examrun::runsStarted();
-        for (int step = 0; step < 1500; ++step) {
+        for (int step = 0; step < steps; ++step) {
             fake::Environment::settle();
             if (examrun::runsStarted() != runs) {
                 runs = examrun::runsStarted();
@@ -147,9 +191,11 @@ private Q_SLOTS:
                 Forms::unloadAll();
                 fake::Environment::settle();
                 env.application.quits = 0;
-                form<Form8>()->Show();
+                start();
                 continue;
             }
+            if (eachStep)
+                eachStep();
             Form* f = shown.at(int(rng.bounded(shown.size())));
             if (qEnvironmentVariableIsSet("LUMBRA_MONKEY_TRACE"))
                 qInfo("%s", f->metaObject()->className());
@@ -164,6 +210,15 @@ private Q_SLOTS:
                     for (int i = 0, n = int(rng.bounded(1, 130)); i < n && Forms::loaded().contains(f); ++i)
                         t->fire();
                 }
+            } else if (QMenuBar* bar = f->findChild<QMenuBar*>(); bar && what < 24) {
+                // An item of the window's menus.
+                QList<QAction*> items;
+                for (QAction* menu : bar->actions()) {
+                    if (menu->menu())
+                        items << menu->menu()->actions();
+                }
+                if (!items.isEmpty())
+                    items.at(int(rng.bounded(items.size())))->trigger();
             } else {
                 const QList<QWidget*> targets = clickables(f);
                 if (!targets.isEmpty())

@@ -2,6 +2,9 @@
 // saved there for a look.
 #include "support/fakeplatform.h"
 
+#include "access/form27.h"
+#include "access/form36.h"
+#include "access/form51.h"
 #include "answering/form1.h"
 #include "answering/form20.h"
 #include "answering/form31.h"
@@ -30,7 +33,10 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -153,6 +159,37 @@ void ScreensTest::render_data() {
         return static_cast<Form*>(form<Form46>());
     });
     QTest::newRow("form44") << Opener([] { return static_cast<Form*>(form<Form44>()); });
+    // The Access task window, its notice and its reference answer, with set
+    // 1's texts; the tables of basic set 13 and simple set 16 in columns.
+    const auto taskWindow = [](int set) {
+        examrun::setCurrentSet(QStringLiteral("操作题（第%1套）").arg(set));
+        Form36* w = form<Form36>();
+        w->Show();
+        return w;
+    };
+    QTest::newRow("form36") << Opener([taskWindow] { return static_cast<Form*>(taskWindow(1)); });
+    QTest::newRow("form36-set13-basic") << Opener([taskWindow] { return static_cast<Form*>(taskWindow(13)); });
+    QTest::newRow("form36-set16-simple") << Opener([taskWindow] {
+        Form36* w = taskWindow(16);
+        w->Command2_Click();
+        return static_cast<Form*>(w);
+    });
+    QTest::newRow("form36-set16-simple-second") << Opener([taskWindow] {
+        Form36* w = taskWindow(16);
+        w->Command2_Click();
+        // The second table at the top of the box.
+        const int title = w->Text1->document()->find(QStringLiteral("表“tTrain”（车次）")).blockNumber();
+        w->Text1->verticalScrollBar()->setValue(title - 1);
+        return static_cast<Form*>(w);
+    });
+    QTest::newRow("form27") << Opener([taskWindow] {
+        taskWindow(1)->DZYJ_Click();
+        return static_cast<Form*>(form<Form27>());
+    });
+    QTest::newRow("form51") << Opener([taskWindow] {
+        taskWindow(1)->Command4_Click();
+        return static_cast<Form*>(form<Form51>());
+    });
 }
 
 void ScreensTest::render() {
