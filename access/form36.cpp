@@ -69,20 +69,22 @@ Form36::Form36() {
     Label1 = folderLabel(Frame1, accesstasks::kExamineeFolderShown, vb::twipsRect(480, 480, 2175, 255));
 
     Frame3 = frameWithoutCaption(client, vb::twipsRect(3480, 120, 5895, 855));
-    const auto sectionButton = [this](const QString& caption, const QRect& r, Section s) {
+    const auto sectionButton = [this](const QString& caption, const QRect& r, void (Form36::*handler)()) {
         auto* b = new CommandButton(Frame3, caption);
         b->setFont(vb::font(QStringLiteral("宋体"), 12));
         b->setGeometry(r);
         // The section on screen is drawn held down.
         b->setCheckable(true);
-        b->onClick([this, s] { switchSection(s); });
+        b->onClick([this, handler] { (this->*handler)(); });
         // A press toggles a checkable button; the mark alone says which is down.
         connect(b, &QPushButton::clicked, this, [this] { drawMark(); });
         return b;
     };
-    Command1 = sectionButton(QStringLiteral("基本操作题"), vb::twipsRect(360, 240, 1575, 495), Section::Basic);
-    Command2 = sectionButton(QStringLiteral("简单应用题"), vb::twipsRect(2160, 240, 1455, 495), Section::Simple);
-    Command3 = sectionButton(QStringLiteral("综合应用题"), vb::twipsRect(3840, 240, 1575, 495), Section::Comprehensive);
+    Command1 = sectionButton(QStringLiteral("基本操作题"), vb::twipsRect(360, 240, 1575, 495), &Form36::Command1_Click);
+    Command2 =
+        sectionButton(QStringLiteral("简单应用题"), vb::twipsRect(2160, 240, 1455, 495), &Form36::Command2_Click);
+    Command3 =
+        sectionButton(QStringLiteral("综合应用题"), vb::twipsRect(3840, 240, 1575, 495), &Form36::Command3_Click);
 
     Text1 = new ProtectedTextBox(client);
     Text1->setLocked(true);

@@ -372,7 +372,8 @@ void AccessTest::examineeFolder_data() {
     QTest::addColumn<bool>("failChange");
     QTest::addColumn<QStringList>("current"); // folders entered, in order, under drive C
     QTest::addColumn<QString>("notice");      // the notice's first line
-    QTest::newRow("present") << true << true << false << false << QStringList{QStringLiteral("verid/29010001")}
+    // Present: nothing is made (a creation would fail), the folder is entered.
+    QTest::newRow("present") << true << true << true << false << QStringList{QStringLiteral("verid/29010001")}
                              << QString();
     QTest::newRow("parent only") << false << true << false << false
                                  << QStringList{QStringLiteral("verid"), QStringLiteral("verid/29010001")} << QString();
@@ -410,7 +411,7 @@ void AccessTest::examineeFolder() {
         entered << (relative == QStringLiteral(".") ? QString() : relative);
     }
     QCOMPARE(entered, current);
-    QCOMPARE(QFileInfo(root + QStringLiteral("/verid/29010001")).isDir(), !failCreate);
+    QCOMPARE(QFileInfo(root + QStringLiteral("/verid/29010001")).isDir(), folder || !failCreate);
     if (notice.isEmpty()) {
         QVERIFY(env.messages.shown.isEmpty());
     } else {
