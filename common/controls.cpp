@@ -4,6 +4,7 @@
 #include "common/vb.h"
 #include "platform/platform.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,10 @@ void Label::onClick(Handler h) {
     m_click = std::move(h);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    // Qt makes the label's accessible interface while it is built, as plain
+    // text; the next query makes it anew, as a button.
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void Label::click() { runtime::dispatch(this, m_click); }
@@ -315,7 +320,10 @@ void ComboBox::pickFromList() {
 }
 
 void ComboBox::hidePopup() {
-    pickFromList();
+    // Qt also closes the list when the box hides, open or not: only a list on
+    // screen can have been picked from.
+    if (view()->isVisible())
+        pickFromList();
     QComboBox::hidePopup();
 }
 

@@ -9,6 +9,9 @@
 #include "common/vb.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -285,6 +288,25 @@ private Q_SLOTS:
         QVERIFY(g_log.contains(QStringLiteral("Combo1.Click Word文字处理")));
     }
 
+    // Qt closes the list whenever the box hides, also when it is not open
+    // (the window goes away); the field can lose the focus only later, when
+    // the window system activates the next window. That is no pick either.
+    void comboClickNotFromAListThatWasNotOpen() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        auto* other = new LineBox(a);
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        a->Combo1->setText(QStringLiteral("计算机基础知识"));
+        a->Combo1->setFocus();
+        g_log.clear();
+        a->Combo1->hidePopup();
+        other->setFocus();
+        fake::Environment::settle();
+        QCOMPARE(a->Combo1->Text(), QStringLiteral("计算机基础知识"));
+        QVERIFY(!g_log.join(QLatin1Char('|')).contains(QLatin1String("Combo1.Click")));
+    }
+
     // An option shows an "&" as stored, and gives it back as stored.
     void optionCaptionKeepsAmpersand() {
         fake::Environment env;
@@ -294,6 +316,27 @@ private Q_SLOTS:
         QCOMPARE(o.accessibleName(), QStringLiteral("(D)=A1&B1"));
         o.setCaption(QStringLiteral("A & B && C"));
         QCOMPARE(o.Caption(), QStringLiteral("A & B && C"));
+    }
+
+    // A label that takes clicks is a button to assistive technology, a link
+    // when it opens an address; a plain label stays text.
+    void clickableLabelsArePressable() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        auto* hotSpot = new Label(a, QStringLiteral("7"));
+        hotSpot->onClick([] { g_log << QStringLiteral("Label.Click"); });
+        auto* link = new Label(a, QStringLiteral("公司网址"));
+        link->setLink(true);
+        link->onClick([] {});
+        auto* plain = new Label(a, QStringLiteral("说明"));
+        a->Show();
+        QCOMPARE(QAccessible::queryAccessibleInterface(hotSpot)->role(), QAccessible::PushButton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(link)->role(), QAccessible::Link);
+        QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::StaticText);
+        g_log.clear();
+        QAccessible::queryAccessibleInterface(hotSpot)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(g_log, QStringList{QStringLiteral("Label.Click")});
     }
 
     void textBoxSpeaksCrLf() {
