@@ -71,12 +71,14 @@ QStringList embeddedFiles() {
     return out;
 }
 
-std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) {
+namespace {
+
+std::optional<ChoiceSet> parseChoices(const QByteArray& json, const QString& nameKey, QString* error) {
     const auto obj = parseObject(json, error);
     if (!obj)
         return std::nullopt;
     ChoiceSet set;
-    set.name = obj->value(QStringLiteral("set")).toString();
+    set.name = obj->value(nameKey).toString();
     const QJsonValue items = obj->value(QStringLiteral("items"));
     if (!items.isArray()) {
         fail(error, QStringLiteral("\"items\" is not an array"));
@@ -111,6 +113,16 @@ std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) 
         set.items.push_back(std::move(item));
     }
     return set;
+}
+
+} // namespace
+
+std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error) {
+    return parseChoices(json, QStringLiteral("set"), error);
+}
+
+std::optional<ChoiceSet> parseUnit(const QByteArray& json, QString* error) {
+    return parseChoices(json, QStringLiteral("unit"), error);
 }
 
 std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* error) {
@@ -228,6 +240,13 @@ const ExamTaskSet* examTaskSet(int n) {
     if (n < 1 || n > 3)
         return nullptr;
     return cached<ExamTaskSet>(cache, n, setFile("tasks", n), parseExamTaskSet);
+}
+
+const ChoiceSet* unitSet(int n) {
+    static std::map<int, std::unique_ptr<ChoiceSet>> cache;
+    if (n < 1 || n > 8)
+        return nullptr;
+    return cached<ChoiceSet>(cache, n, QStringLiteral("quizzes/unit%1.json").arg(n), parseUnit);
 }
 
 QString syllabusText() {

@@ -47,6 +47,8 @@ struct ChoiceSet {
 };
 
 std::optional<ChoiceSet> parseChoiceSet(const QByteArray& json, QString* error = nullptr);
+// A unit of the unit quiz: the choice layout, named by "unit".
+std::optional<ChoiceSet> parseUnit(const QByteArray& json, QString* error = nullptr);
 
 struct ExamTaskSet {
     QString name;
@@ -69,6 +71,9 @@ QString loadError(const QString& relativePath);
 // the program carries no such set or its file does not parse (loadError()).
 const ChoiceSet* examChoiceSet(int n);
 const ExamTaskSet* examTaskSet(int n);
+// The unit at position n (1 to 8) of the unit quiz's list; null when the
+// program carries no such unit.
+const ChoiceSet* unitSet(int n);
 
 // The exam syllabus (63 lines) and the set chooser's exam information text.
 QString syllabusText();

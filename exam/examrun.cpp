@@ -281,4 +281,13 @@ bool makeAndEnterFolder(QWidget* owner, const QString& folder, const QString& pa
     return true;
 }
 
+void endLeftovers() {
+    if (isLoaded<Form20>()) {
+        form<Form20>()->Hide();
+        unload<Form20>();
+    }
+    unload<Form15>();
+    unload<Form1>();
+}
+
 } // namespace examrun

@@ -86,4 +86,10 @@ QString folderNotice(const QString& what, const QString& windowsFolder);
 // for its examinee folder, the Access task window for its own.
 bool makeAndEnterFolder(QWidget* owner, const QString& folder, const QString& parent);
 
+// Ends what a finished run left loaded: the answer pane, the progress view and
+// the result sheet, whose handlers would load the set's choice bank into the
+// item store and move CurrentChoice. Another feature that uses the item store
+// calls it before it opens.
+void endLeftovers();
+
 } // namespace examrun

@@ -1,7 +1,9 @@
 #include "shell/form60.h"
 
 #include "common/vb.h"
+#include "exam/examrun.h"
 #include "exam/form43.h"
+#include "quizzes/form4.h"
 #include "shell/artwork.h"
 #include "shell/contact.h"
 #include "shell/form26.h"
@@ -34,8 +36,6 @@ Form60::Form60() {
     Command2->onClick([this] { Command2_Click(); });
     Command3->onClick([this] { Command3_Click(); });
     Command4->onClick([this] { Command4_Click(); });
-    // Features that this build does not carry yet keep their buttons off.
-    Command3->setEnabled(false);
 
     const QRect frame = vb::twipsRect(480, 2520, 8640, 1680);
     const QColor lineColor(26, 104, 186);
@@ -67,8 +67,12 @@ void Form60::Command2_Click() {
 }
 
 void Form60::Command3_Click() {
-    // The unit quiz is not part of this build: its button stays off, and the
-    // menu stays where it is.
+    // Windows left over from a finished mock exam would write their set into
+    // the unit's slots and move the review window's cursor.
+    examrun::endLeftovers();
+    form<Form4>()->Show();
+    Hide();
+    Unload();
 }
 
 void Form60::Command4_Click() {

@@ -13,6 +13,7 @@
 #include "content/library.h"
 #include "exam/examrun.h"
 #include "exam/mockexam.h"
+#include "shell/form60.h"
 #include "shell/form8.h"
 #include "shell/form9.h"
 
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -156,6 +158,32 @@ private Q_SLOTS:
                     form<Form36>()->Show();
                 }
             });
+    }
+
+    // Sessions that go first into the unit quiz by the menu's "单元测验" and
+    // must reach both of its windows.
+    void randomSessionsFromTheUnitQuiz_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 11u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void randomSessionsFromTheUnitQuiz() {
+        QFETCH(quint32, seed);
+        QSet<QByteArray> visited;
+        session(
+            seed, 1500,
+            [] {
+                form<Form8>()->Show();
+                form<Form8>()->Image1_Click();
+                form<Form60>()->Command3->click();
+            },
+            [&visited] {
+                for (Form* f : Forms::loaded()) {
+                    if (f->isVisible())
+                        visited.insert(f->metaObject()->className());
+                }
+            });
+        QVERIFY(visited.contains("Form4") && visited.contains("Form3"));
     }
 
 private:

@@ -22,6 +22,8 @@
 #include "exam/form46.h"
 #include "exam/login.h"
 #include "practice/form6.h"
+#include "quizzes/form3.h"
+#include "quizzes/form4.h"
 #include "shell/form26.h"
 #include "shell/form59.h"
 #include "shell/form60.h"
@@ -86,6 +88,37 @@ void ScreensTest::render_data() {
         w->Command1_Click();
         return static_cast<Form*>(form<Form6>());
     });
+    // The unit quiz: a unit picked and answered, with the review window on
+    // some of its questions; the drawn questions of the public basics.
+    const auto quiz = [](const QString& unit, int question) {
+        Form4* w = form<Form4>();
+        w->Combo1->setText(unit);
+        w->Combo1_Click();
+        for (int q = 1; q <= question; ++q) {
+            if (q > 1)
+                w->cmd_Click(1);
+            const int key = int(QStringLiteral("ABCD").indexOf(store().Answer(q)));
+            if (q % 4 != 3) // some left unanswered, some wrong
+                w->Optbutton(q % 5 == 0 ? (key + 1) % 4 : key)->setValue(true);
+        }
+        return w;
+    };
+    const auto review = [quiz](const QString& unit, int question) {
+        Form4* w = quiz(unit, question);
+        w->Command1_Click();
+        form<Form3>()->Label3_Click(question);
+        return static_cast<Form*>(form<Form3>());
+    };
+    QTest::newRow("form4") << Opener([] { return static_cast<Form*>(form<Form4>()); });
+    QTest::newRow("form4-tree") << Opener(
+        [quiz] { return static_cast<Form*>(quiz(QStringLiteral("数据结构与算法"), 20)); });
+    QTest::newRow("form4-relations") << Opener(
+        [quiz] { return static_cast<Form*>(quiz(QStringLiteral("数据库设计基础"), 5)); });
+    QTest::newRow("form4-excel") << Opener(
+        [quiz] { return static_cast<Form*>(quiz(QStringLiteral("Excel报表软件"), 33)); });
+    QTest::newRow("form3") << Opener([review] { return review(QStringLiteral("计算机基础知识"), 26); });
+    QTest::newRow("form3-tree") << Opener([review] { return review(QStringLiteral("数据结构与算法"), 20); });
+    QTest::newRow("form3-relations") << Opener([review] { return review(QStringLiteral("数据库设计基础"), 5); });
     QTest::newRow("form43") << Opener([] { return static_cast<Form*>(form<Form43>()); });
     QTest::newRow("form10") << Opener([] {
         form<Form10>()->Label3->setCaption(QStringLiteral("上机"));

@@ -1,0 +1,50 @@
+#include "quizzes/unitbank.h"
+
+#include "common/itemstore.h"
+#include "content/library.h"
+
+namespace quizzes {
+
+const std::array<QString, kUnits>& unitNames() {
+    static const std::array<QString, kUnits> names = {
+        QStringLiteral("数据结构与算法"), QStringLiteral("程序设计基础"),       QStringLiteral("软件工程基础"),
+        QStringLiteral("数据库设计基础"), QStringLiteral("计算机基础知识"),     QStringLiteral("Word文字处理"),
+        QStringLiteral("Excel报表软件"),  QStringLiteral("PowerPoint演示文稿"),
+    };
+    return names;
+}
+
+QString firstUnit() { return unitNames()[4]; }
+
+int chooseUnit(const QString& name) {
+    // The Office units first, then the public basics.
+    for (int position : {5, 6, 7, 8, 1, 2, 3, 4}) {
+        if (name == unitNames()[std::size_t(position - 1)])
+            return position;
+    }
+    return 0;
+}
+
+void writeUnit(ItemStore& s, int position) {
+    const content::ChoiceSet* unit = content::unitSet(position);
+    for (int i = 1; i <= kUnitQuestions; ++i) {
+        const content::ChoiceItem* item =
+            unit && std::size_t(i) <= unit->items.size() ? &unit->items[std::size_t(i - 1)] : nullptr;
+        const auto text = [item](auto field) { return item ? field(*item) : QString(); };
+        s.QuestionText.set(i, text([](const content::ChoiceItem& q) { return q.stem; }));
+        s.OptionA.set(i, text([](const content::ChoiceItem& q) { return q.options[0]; }));
+        s.OptionB.set(i, text([](const content::ChoiceItem& q) { return q.options[1]; }));
+        s.OptionC.set(i, text([](const content::ChoiceItem& q) { return q.options[2]; }));
+        s.OptionD.set(i, text([](const content::ChoiceItem& q) { return q.options[3]; }));
+        s.Answer.set(i, text([](const content::ChoiceItem& q) { return q.key; }));
+        s.Analysis.set(i, text([](const content::ChoiceItem& q) { return q.analysis; }));
+    }
+    s.QuestionCount = kUnitQuestions;
+}
+
+void LoadUnit(const QString& name) {
+    if (const int position = chooseUnit(name))
+        writeUnit(store(), position);
+}
+
+} // namespace quizzes
