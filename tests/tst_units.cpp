@@ -400,6 +400,8 @@ void UnitsTest::drawing() {
     QVERIFY(questionFirst != !markers(stem.last()).isEmpty());
     if (kind != Drawing::Tree)
         QVERIFY2(!questionFirst, "the question of a relations stem stands on its last line");
+    if (!questionFirst) // a short lead-in, or the drawing's first line
+        QVERIFY2(fullWidths(stem.first()) * 2 <= 60, qPrintable(stem.first()));
     const QStringList drawing = questionFirst ? stem.mid(1) : stem.mid(1, stem.size() - 2);
     for (const QString& line : drawing) {
         QVERIFY2(isAscii(line), qPrintable(QStringLiteral("not ASCII: ") + line));
