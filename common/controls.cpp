@@ -4,7 +4,6 @@
 #include "common/vb.h"
 #include "platform/platform.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,10 +32,6 @@ void Label::onClick(Handler h) {
     m_click = std::move(h);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    // Qt makes the label's accessible interface while it is built, as plain
-    // text; the next query makes it anew, as a button.
-    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void Label::click() { runtime::dispatch(this, m_click); }
