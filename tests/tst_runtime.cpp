@@ -142,6 +142,23 @@ private Q_SLOTS:
         QVERIFY(!isLoaded<FormA>());
     }
 
+    // Input queued before an unload reaches a window that is gone: nothing
+    // runs, and the window is deleted once no handler of it is running.
+    void inputAfterUnloadRunsNothing() {
+        fake::Environment env;
+        FormA* a = form<FormA>();
+        a->Show();
+        QPointer<FormA> alive = a;
+        unload<FormA>();
+        g_log.clear();
+        a->Command1->click();
+        a->Option1(1)->click();
+        a->Timer1->fire();
+        QVERIFY(g_log.isEmpty());
+        fake::Environment::settle();
+        QVERIFY(!alive);
+    }
+
     void optionValueRaisesClickOnBecomingSet() {
         fake::Environment env;
         FormA* a = form<FormA>();
