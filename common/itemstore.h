@@ -1,7 +1,7 @@
 // The item store: the one set of question items that every window shares.
 //
 // Ten parallel arrays of 71 texts (index 0 to 70; item n at index n, index 0
-// left empty) and five scalars. An element nobody wrote reads as the empty
+// left empty) and six scalars. An element nobody wrote reads as the empty
 // text; an unset scalar reads 0. An index outside 0 to 70 reads the empty text
 // and a write to it is refused (set() returns false); nothing crashes.
 //
@@ -49,6 +49,7 @@ struct ItemStore {
     qint16 QuestionCount = 0;   // size of the chapter bank or unit loaded last
     qint16 AnsweredCount = 0;   // the mock exam's submission count
     qint16 UnansweredCount = 0; // 23 - AnsweredCount; always a number
+    qint16 TaskCount = 0;       // tasks of the chapter task bank loaded last; written by that load only
 
     // For i = 1..70 in ascending order: QuestionText, Answer, OptionA and
     // OptionB each receive the empty text. Nothing else is touched.

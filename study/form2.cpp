@@ -2,6 +2,7 @@
 
 #include "common/vb.h"
 #include "platform/platform.h"
+#include "practice/form40.h"
 #include "practice/form6.h"
 #include "shell/artwork.h"
 #include "shell/form60.h"
@@ -134,9 +135,7 @@ void Form2::Command1_Click() {
         openPracticePage<Form6>(k);
         break;
     case study::PracticePage::ChapterChoice:
-        // The chapter choice page is not part of this build.
-        platform::messages().show(this, QStringLiteral("本章节的同步习题尚未收录。"), platform::MbOk,
-                                  QStringLiteral("提示"));
+        openPracticePage<Form40>(k);
         break;
     case study::PracticePage::None:
         break;

@@ -19,11 +19,13 @@ private Q_SLOTS:
         QCOMPARE(s.QuestionCount, qint16(0));
         QCOMPARE(s.AnsweredCount, qint16(0));
         QCOMPARE(s.UnansweredCount, qint16(0));
+        QCOMPARE(s.TaskCount, qint16(0));
         QVERIFY(s.ChosenLetter.isEmpty());
         static_assert(std::is_same_v<decltype(s.CurrentChoice), qint16>);
         static_assert(std::is_same_v<decltype(s.QuestionCount), qint16>);
         static_assert(std::is_same_v<decltype(s.AnsweredCount), qint16>);
         static_assert(std::is_same_v<decltype(s.UnansweredCount), qint16>);
+        static_assert(std::is_same_v<decltype(s.TaskCount), qint16>);
     }
 
     void outOfRangeIndexes_data() {

@@ -123,8 +123,8 @@ private Q_SLOTS:
                 pressedThrough = !isLoaded<Form2>();
                 QTest::keyClick(notice, Qt::Key_Return);
             });
-            study->List1->setListIndex(-1);
-            study->Command1_Click(); // practice without a chapter: a notice
+            study->Text1->setText(QString());
+            study->Command1_Click(); // practice with an empty outline box: a notice
         }
         fake::Environment::settle();
 

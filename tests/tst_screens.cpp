@@ -21,9 +21,11 @@
 #include "exam/form44.h"
 #include "exam/form46.h"
 #include "exam/login.h"
+#include "practice/form40.h"
 #include "practice/form6.h"
 #include "quizzes/form3.h"
 #include "quizzes/form4.h"
+#include "practice/form7.h"
 #include "shell/form26.h"
 #include "shell/form59.h"
 #include "shell/form60.h"
@@ -119,6 +121,36 @@ void ScreensTest::render_data() {
     QTest::newRow("form3") << Opener([review] { return review(QStringLiteral("计算机基础知识"), 26); });
     QTest::newRow("form3-tree") << Opener([review] { return review(QStringLiteral("数据结构与算法"), 20); });
     QTest::newRow("form3-relations") << Opener([review] { return review(QStringLiteral("数据库设计基础"), 5); });
+    // The chapter practice pages, opened by the practice button, with a bank
+    // and for a chapter without one.
+    const auto choicePage = [](int subject, int position) {
+        Form2* w = form<Form2>();
+        w->Optton(subject)->setValue(true);
+        w->List1->setListIndex(position);
+        w->Command1_Click();
+        return form<Form40>();
+    };
+    QTest::newRow("form40") << Opener([choicePage] {
+        Form40* page = choicePage(3, 2);
+        page->cmd_Click(1);
+        page->cmd_Click(1);
+        const int key = QStringLiteral("ABCD").indexOf(store().Answer(3));
+        page->Optbutton(key)->setValue(true);
+        return static_cast<Form*>(page);
+    });
+    QTest::newRow("form40-long") << Opener([choicePage] {
+        Form40* page = choicePage(1, 5);
+        page->Optbutton(0)->setValue(true); // 2: the longest options, a wrong answer
+        return static_cast<Form*>(page);
+    });
+    QTest::newRow("form40-empty") << Opener([choicePage] { return static_cast<Form*>(choicePage(2, 3)); });
+    const auto taskPage = [choicePage](int subject, int position) {
+        choicePage(subject, position)->List1->setListIndex(1);
+        return form<Form7>();
+    };
+    QTest::newRow("form7") << Opener([taskPage] { return static_cast<Form*>(taskPage(2, 2)); });
+    QTest::newRow("form7-excel") << Opener([taskPage] { return static_cast<Form*>(taskPage(3, 0)); });
+    QTest::newRow("form7-empty") << Opener([taskPage] { return static_cast<Form*>(taskPage(4, 6)); });
     QTest::newRow("form43") << Opener([] { return static_cast<Form*>(form<Form43>()); });
     QTest::newRow("form10") << Opener([] {
         form<Form10>()->Label3->setCaption(QStringLiteral("上机"));

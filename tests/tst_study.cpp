@@ -1,13 +1,15 @@
 // The study subjects: the subject table's lookups, the chapter key read live
 // from the study-subject window, the window itself from the main menu's
-// "考点练习" back to the menu, and its practice button with the page of the
-// public-basics subjects.
+// "考点练习" back to the menu, and its practice button with the pages it
+// opens.
 #include "support/contentcheck.h"
 #include "support/fakeplatform.h"
 
 #include "common/form.h"
 #include "common/vb.h"
+#include "practice/form40.h"
 #include "practice/form6.h"
+#include "practice/form7.h"
 #include "shell/form60.h"
 #include "study/chapterkey.h"
 #include "study/form2.h"
@@ -427,27 +429,41 @@ void StudyTest::basicsPageReturnShowsTheWindowUnchanged() {
 void StudyTest::practiceButtonForOfficeSubjects_data() {
     QTest::addColumn<int>("subject");
     QTest::addColumn<int>("position");
-    QTest::newRow("1") << 1 << 0;
-    QTest::newRow("3 Excel公式和函数") << 3 << 2;
-    QTest::newRow("4 last") << 4 << 6;
+    QTest::addColumn<QString>("chapter");
+    QTest::newRow("1") << 1 << 0 << QStringLiteral("概述");
+    QTest::newRow("3 Excel公式和函数") << 3 << 2 << QStringLiteral("Excel公式和函数");
+    QTest::newRow("4 last") << 4 << 6 << QStringLiteral("幻灯片的放映和输出");
 }
 
 void StudyTest::practiceButtonForOfficeSubjects() {
     QFETCH(int, subject);
     QFETCH(int, position);
+    QFETCH(QString, chapter);
     fake::Environment env;
     Form2* w = openFromMenu();
     choose(w, subject, position);
     const QString text = w->Text1->Text();
     QTest::mouseClick(w->Command1, Qt::LeftButton);
-    // The chapter choice page is not in this build: a notice, and the window stays.
-    QCOMPARE(env.messages.shown.size(), 1);
-    QCOMPARE(env.messages.shown.first().text, QStringLiteral("本章节的同步习题尚未收录。"));
-    QCOMPARE(env.messages.shown.first().title, QStringLiteral("提示"));
-    QVERIFY(w->Visible());
-    QVERIFY(!isLoaded<Form6>());
+
+    // The chapter choice page, at its first question, with the names and the types.
+    QVERIFY(env.messages.shown.isEmpty());
+    QVERIFY(isLoaded<Form40>());
+    Form40* page = form<Form40>();
+    QVERIFY(page->Visible());
+    QCOMPARE(page->Label3->Caption(), study::subject(subject)->caption);
+    QCOMPARE(page->Label4->Caption(), chapter);
+    QCOMPARE(items(page->List1), study::exerciseTypes(subject));
+    QCOMPARE(page->List1->ListIndex(), 0);
+    QVERIFY(page->Text1->Text().startsWith(QStringLiteral("1.")));
+    QVERIFY(!isLoaded<Form6>() && !isLoaded<Form7>());
+
+    // Hidden with its key, for the page's bank.
+    QVERIFY(isLoaded<Form2>());
+    QVERIFY(!w->Visible());
     QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{subject, position}));
     QCOMPARE(w->Text1->Text(), text);
+    fake::Environment::settle();
+    QCOMPARE(env.application.quits, 0);
 }
 
 // ---- Back to the menu -------------------------------------------------------------
