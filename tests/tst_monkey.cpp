@@ -16,6 +16,7 @@
 #include "shell/form60.h"
 #include "shell/form8.h"
 #include "shell/form9.h"
+#include "study/form2.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -186,7 +187,32 @@ private Q_SLOTS:
         QVERIFY(visited.contains("Form4") && visited.contains("Form3"));
     }
 
+    // Sessions that begin in the study-subject window, so that the chapter
+    // practice pages and their switch get their share of the input; they
+    // must reach both pages.
+    void randomSessionsFromTheStudyWindow_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 42u, 2024u, 99991u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void randomSessionsFromTheStudyWindow() {
+        QFETCH(quint32, seed);
+        session(seed, 600, [] { form<Form2>()->Show(); }, [] {
+            for (Form* f : Forms::loaded()) {
+                if (f->isVisible())
+                    g_reached.insert(QString::fromLatin1(f->metaObject()->className()));
+            }
+        });
+    }
+    void practicePagesWereReached() {
+        for (const char* page : {"Form40", "Form7"})
+            QVERIFY2(g_reached.contains(QLatin1String(page)), page);
+    }
+
 private:
+    // The classes of the windows seen on screen by the study-window sessions.
+    QSet<QString> g_reached;
+
     void session(quint32 seed, int steps, const std::function<void()>& start,
                  const std::function<void()>& eachStep = {}) {
         fake::Environment env;
