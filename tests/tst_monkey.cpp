@@ -197,21 +197,21 @@ private Q_SLOTS:
     }
     void randomSessionsFromTheStudyWindow() {
         QFETCH(quint32, seed);
-        session(seed, 600, [] { form<Form2>()->Show(); }, [] {
+        session(seed, 600, [] { form<Form2>()->Show(); }, [this] {
             for (Form* f : Forms::loaded()) {
                 if (f->isVisible())
-                    g_reached.insert(QString::fromLatin1(f->metaObject()->className()));
+                    m_reached.insert(QString::fromLatin1(f->metaObject()->className()));
             }
         });
     }
     void practicePagesWereReached() {
         for (const char* page : {"Form40", "Form7"})
-            QVERIFY2(g_reached.contains(QLatin1String(page)), page);
+            QVERIFY2(m_reached.contains(QLatin1String(page)), page);
     }
 
 private:
     // The classes of the windows seen on screen by the study-window sessions.
-    QSet<QString> g_reached;
+    QSet<QString> m_reached;
 
     void session(quint32 seed, int steps, const std::function<void()>& start,
                  const std::function<void()>& eachStep = {}) {
