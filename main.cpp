@@ -51,9 +51,6 @@ int main(int argc, char* argv[]) {
     if (!translations::installQtChinese())
         std::fprintf(stderr, "lumbra: Qt's Chinese texts are not installed; menus of text boxes stay in English.\n"
                              "Install them with: sudo apt install qt6-translations-l10n\n");
-    if (!vb::chineseFontInstalled())
-        std::fprintf(stderr, "lumbra: no installed font covers Chinese, so every Chinese text would show as boxes.\n"
-                             "Install one, for example: sudo apt install fonts-noto-cjk\n");
     // Drive C is fixed now, before any folder is entered.
     platform::driveCRoot();
     QApplication::setFont(vb::font(QStringLiteral("Noto Sans CJK SC"), 9));
@@ -63,6 +60,13 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("LUMBRA_BENCH_FIRST_PAINT"))
         start->installEventFilter(&probe);
     start->Show();
+    // Asking the font database for Chinese fonts scans every installed font:
+    // done once the start screen is up, not before its first paint.
+    QTimer::singleShot(1000, &app, [] {
+        if (!vb::chineseFontInstalled())
+            std::fprintf(stderr, "lumbra: no installed font covers Chinese, so every Chinese text shows as boxes.\n"
+                                 "Install one, for example: sudo apt install fonts-noto-cjk\n");
+    });
 
     const int rc = QApplication::exec();
     Forms::unloadAll();

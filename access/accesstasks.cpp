@@ -2,9 +2,6 @@
 
 #include "content/library.h"
 
-#include <map>
-#include <memory>
-
 namespace accesstasks {
 
 namespace {
@@ -67,21 +64,19 @@ int setNumber(const QString& name) {
 }
 
 const SetContent* embeddedSet(int n) {
-    static std::map<int, std::unique_ptr<SetContent>> cache;
     if (n < 1 || n > kSets)
         return nullptr;
-    auto it = cache.find(n);
-    if (it == cache.end()) {
-        std::unique_ptr<SetContent> value;
-        const QByteArray bytes = content::embedded(QStringLiteral("access/set%1.json").arg(n, 2, 10, QLatin1Char('0')));
-        if (!bytes.isEmpty()) {
-            auto parsed = parseSet(bytes);
-            if (parsed && parsed->name == setName(n))
-                value = std::make_unique<SetContent>(std::move(*parsed));
-        }
-        it = cache.emplace(n, std::move(value)).first;
-    }
-    return it->second.get();
+    return content::cachedFile<SetContent>(
+        QStringLiteral("access/set%1.json").arg(n, 2, 10, QLatin1Char('0')),
+        [n](const QByteArray& bytes, QString* error) -> std::optional<SetContent> {
+            auto parsed = parseSet(bytes, error);
+            if (parsed && parsed->name != setName(n)) {
+                if (error)
+                    *error = QStringLiteral("\"set\" is \"%1\", not \"%2\"").arg(parsed->name, setName(n));
+                return std::nullopt;
+            }
+            return parsed;
+        });
 }
 
 QString joinSlots(const QStringList& items, int slots) {

@@ -4,6 +4,7 @@
 #include "answering/answering.h"
 #include "answering/form1.h"
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "exam/examrun.h"
 #include "exam/form16.h"
@@ -186,9 +187,9 @@ void Form20::Image2_Click(int index) {
     const answering::Move m =
         answering::move(store().CurrentChoice, index == 1, index == 1 && form<Form9>()->Visible());
     if (!m.notice.isEmpty()) {
-        examrun::notice(this, m.notice);
+        runtime::notice(this, m.notice);
         // The exam may have ended while the box was open, closing the pane.
-        if (!isLoaded<Form20>() || form<Form20>() != this)
+        if (!Loaded())
             return;
     }
     store().CurrentChoice = qint16(m.choice);

@@ -41,6 +41,9 @@ public:
     void Show();
     void Hide();
     bool Visible() const { return isVisible(); }
+    // Whether the window is still loaded: false once it was unloaded, also
+    // while a handler of it that waited on a box is still running.
+    bool Loaded() const { return !m_unloaded; }
     // Unloads this window (see the rules above).
     void Unload();
 

@@ -1,5 +1,7 @@
 #include "content/library.h"
 
+#include "common/itemstore.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
@@ -185,31 +187,6 @@ std::map<QString, QString>& loadErrors() {
     return errors;
 }
 
-// A file that does not parse is reported once, with the reason, and the
-// program goes on without it (blank slots, never another feature's texts).
-void reportLoadError(const QString& file, const QString& why) {
-    loadErrors()[file] = why;
-    qWarning("content: %s: %s", qPrintable(file), qPrintable(why));
-}
-
-template <class T, class Parse>
-const T* cached(std::map<int, std::unique_ptr<T>>& cache, int n, const QString& file, Parse parse) {
-    auto it = cache.find(n);
-    if (it == cache.end()) {
-        std::unique_ptr<T> value;
-        const QByteArray bytes = embedded(file);
-        if (!bytes.isEmpty()) {
-            QString why;
-            if (auto parsed = parse(bytes, &why))
-                value = std::make_unique<T>(std::move(*parsed));
-            else
-                reportLoadError(file, why);
-        }
-        it = cache.emplace(n, std::move(value)).first;
-    }
-    return it->second.get();
-}
-
 QString linesFile(const QString& file) {
     const QByteArray bytes = embedded(file);
     if (bytes.isEmpty())
@@ -223,30 +200,47 @@ QString linesFile(const QString& file) {
 
 } // namespace
 
+// A file that does not parse is reported once, with the reason, and the
+// program goes on without it (blank slots, never another feature's texts).
+void reportLoadError(const QString& relativePath, const QString& why) {
+    loadErrors()[relativePath] = why;
+    qWarning("content: %s: %s", qPrintable(relativePath), qPrintable(why));
+}
+
 QString loadError(const QString& relativePath) {
     const auto it = loadErrors().find(relativePath);
     return it == loadErrors().end() ? QString() : it->second;
 }
 
+void storeChoiceItem(ItemStore& s, int n, const ChoiceItem& item) {
+    s.QuestionText.set(n, item.stem);
+    s.OptionA.set(n, item.options[0]);
+    s.OptionB.set(n, item.options[1]);
+    s.OptionC.set(n, item.options[2]);
+    s.OptionD.set(n, item.options[3]);
+    s.Answer.set(n, item.key);
+    s.Analysis.set(n, item.analysis);
+}
+
 const ChoiceSet* examChoiceSet(int n) {
-    static std::map<int, std::unique_ptr<ChoiceSet>> cache;
     if (n < 1 || n > 20)
         return nullptr;
-    return cached<ChoiceSet>(cache, n, setFile("choice", n), parseChoiceSet);
+    return cachedFile<ChoiceSet>(setFile("choice", n),
+                                 [](const QByteArray& b, QString* e) { return parseChoiceSet(b, e); });
 }
 
 const ExamTaskSet* examTaskSet(int n) {
-    static std::map<int, std::unique_ptr<ExamTaskSet>> cache;
     if (n < 1 || n > 3)
         return nullptr;
-    return cached<ExamTaskSet>(cache, n, setFile("tasks", n), parseExamTaskSet);
+    return cachedFile<ExamTaskSet>(setFile("tasks", n),
+                                   [](const QByteArray& b, QString* e) { return parseExamTaskSet(b, e); });
 }
 
 const ChoiceSet* unitSet(int n) {
-    static std::map<int, std::unique_ptr<ChoiceSet>> cache;
     if (n < 1 || n > 8)
         return nullptr;
-    return cached<ChoiceSet>(cache, n, QStringLiteral("quizzes/unit%1.json").arg(n), parseUnit);
+    return cachedFile<ChoiceSet>(QStringLiteral("quizzes/unit%1.json").arg(n),
+                                 [](const QByteArray& b, QString* e) { return parseUnit(b, e); });
 }
 
 QString syllabusText() {

@@ -13,8 +13,12 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class ItemStore;
 
 namespace content {
 
@@ -62,6 +66,36 @@ std::optional<ExamTaskSet> parseExamTaskSet(const QByteArray& json, QString* err
 
 // A file of plain lines: {"lines": [...]}.
 std::optional<QString> parseLinesText(const QByteArray& json, QString* error = nullptr);
+
+// Records why an embedded file could not be read and says so on standard
+// error; the program goes on without the file.
+void reportLoadError(const QString& relativePath, const QString& why);
+
+// The parsed content of an embedded file, parsed the first time it is asked
+// for and kept: null when the file is not embedded or does not parse (the
+// reason then goes to reportLoadError()). `parse` is
+// std::optional<T>(const QByteArray&, QString* error).
+template <class T, class Parse> const T* cachedFile(const QString& relativePath, Parse parse) {
+    static std::map<QString, std::unique_ptr<T>> cache;
+    auto it = cache.find(relativePath);
+    if (it == cache.end()) {
+        std::unique_ptr<T> value;
+        const QByteArray bytes = embedded(relativePath);
+        if (!bytes.isEmpty()) {
+            QString why;
+            if (auto parsed = parse(bytes, &why))
+                value = std::make_unique<T>(std::move(*parsed));
+            else
+                reportLoadError(relativePath, why);
+        }
+        it = cache.emplace(relativePath, std::move(value)).first;
+    }
+    return it->second.get();
+}
+
+// Writes a choice question into index n of the seven arrays that hold it
+// (stem, options A to D, key, explanation).
+void storeChoiceItem(ItemStore& s, int n, const ChoiceItem& item);
 
 // Why an embedded file could not be read ("item 5: \"key\" is not a text"),
 // or an empty text when it was read or has not been asked for.

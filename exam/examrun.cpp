@@ -4,6 +4,7 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "content/exam/form21.h"
 #include "content/exam/form24.h"
@@ -14,6 +15,7 @@
 #include "exam/form43.h"
 #include "platform/platform.h"
 #include "shell/form9.h"
+#include "shell/tipboxes.h"
 
 #include <QDir>
 
@@ -70,6 +72,9 @@ void unloadWindow(RunWindow w) {
         break;
     case RunWindow::TaskAnalysis:
         unload<Form31>();
+        break;
+    case RunWindow::Alarm:
+        unload<Form17>();
         break;
     }
 }
@@ -233,10 +238,6 @@ void countAnswered() {
     v->Label5->setCaption(countCaption(s.UnansweredCount));
 }
 
-void notice(QWidget* owner, const QString& text) {
-    platform::messages().show(owner, text, platform::MbOk, QStringLiteral("提示"));
-}
-
 QString folderNotice(const QString& what, const QString& windowsFolder) {
     platform::FileSystem& fs = platform::files();
     const QString cause = fs.lastError();
@@ -252,13 +253,13 @@ QString folderNotice(const QString& what, const QString& windowsFolder) {
 bool openFolder(QWidget* owner, const QString& windowsFolder) {
     platform::FileSystem& fs = platform::files();
     if (!fs.folderExists(windowsFolder)) {
-        notice(owner, folderNotice(QStringLiteral("文件夹不存在："), windowsFolder));
+        runtime::notice(owner, folderNotice(QStringLiteral("文件夹不存在："), windowsFolder));
         return false;
     }
     const QString host = fs.hostPath(windowsFolder);
     if (!platform::shell().openFolder(host)) {
-        notice(owner, QStringLiteral("无法在文件管理器中打开文件夹：") + windowsFolder +
-                          QStringLiteral("\r\n本机位置：") + QDir::toNativeSeparators(host));
+        runtime::notice(owner, QStringLiteral("无法在文件管理器中打开文件夹：") + windowsFolder +
+                                   QStringLiteral("\r\n本机位置：") + QDir::toNativeSeparators(host));
         return false;
     }
     return true;
@@ -270,11 +271,11 @@ bool makeAndEnterFolder(QWidget* owner, const QString& folder, const QString& pa
         folderSteps(folder, parent, fs.folderExists(folder), fs.folderExists(parent), fs.folderExists(kDriveRoot));
     for (const FolderStep& step : steps) {
         if (step.kind == FolderStep::Create && !fs.createFolder(step.folder)) {
-            notice(owner, folderNotice(QStringLiteral("无法创建文件夹："), step.folder));
+            runtime::notice(owner, folderNotice(QStringLiteral("无法创建文件夹："), step.folder));
             return false;
         }
         if (step.kind == FolderStep::Enter && !fs.setCurrentFolder(step.folder)) {
-            notice(owner, folderNotice(QStringLiteral("无法进入文件夹："), step.folder));
+            runtime::notice(owner, folderNotice(QStringLiteral("无法进入文件夹："), step.folder));
             return false;
         }
     }
@@ -282,12 +283,8 @@ bool makeAndEnterFolder(QWidget* owner, const QString& folder, const QString& pa
 }
 
 void endLeftovers() {
-    if (isLoaded<Form20>()) {
-        form<Form20>()->Hide();
-        unload<Form20>();
-    }
-    unload<Form15>();
-    unload<Form1>();
+    for (RunWindow w : {RunWindow::AnswerPane, RunWindow::ProgressView, RunWindow::ResultSheet})
+        unloadWindow(w);
 }
 
 } // namespace examrun

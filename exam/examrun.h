@@ -71,8 +71,6 @@ bool isAnswered(int n);
 // progress view's three counts.
 void countAnswered();
 
-// A notice box: OK only, titled "提示".
-void notice(QWidget* owner, const QString& text);
 // Opens a folder of drive C (Windows form) in the file manager. A folder that
 // is missing, or a file manager that does not start, gets a notice box.
 bool openFolder(QWidget* owner, const QString& windowsFolder);

@@ -5,6 +5,7 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
@@ -161,7 +162,7 @@ void Form16::startOffice(int app) {
     // The program works in the examinee folder, never where the program was
     // started from.
     if (!fs.folderExists(kExamineeFolder)) {
-        examrun::notice(this, examrun::folderNotice(QStringLiteral("考生文件夹没有准备好，无法启动") +
+        runtime::notice(this, examrun::folderNotice(QStringLiteral("考生文件夹没有准备好，无法启动") +
                                                         kOfficeNames[app] + QStringLiteral("：\r\n"),
                                                     kExamineeFolder));
         return;
@@ -170,11 +171,11 @@ void Form16::startOffice(int app) {
     case platform::StartResult::Started:
         break;
     case platform::StartResult::NotInstalled:
-        examrun::notice(this, QStringLiteral("没有找到LibreOffice，无法启动") + kOfficeNames[app] +
+        runtime::notice(this, QStringLiteral("没有找到LibreOffice，无法启动") + kOfficeNames[app] +
                                   QStringLiteral("。\r\n请先安装LibreOffice。"));
         break;
     case platform::StartResult::Failed:
-        examrun::notice(this, kOfficeNames[app] + QStringLiteral("启动失败。"));
+        runtime::notice(this, kOfficeNames[app] + QStringLiteral("启动失败。"));
         break;
     }
 }

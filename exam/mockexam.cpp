@@ -89,8 +89,8 @@ int nextSecond(int seconds) {
 
 std::vector<RunWindow> runWindows() {
     using W = RunWindow;
-    return {W::ProgressView, W::ExamWindow, W::ChoiceHolder, W::TimeBar,
-            W::TaskHolder,   W::AnswerPane, W::ResultSheet,  W::TaskAnalysis};
+    return {W::ProgressView, W::ExamWindow,  W::ChoiceHolder, W::TimeBar, W::TaskHolder,
+            W::AnswerPane,   W::ResultSheet, W::TaskAnalysis, W::Alarm};
 }
 
 std::vector<RunWindow> teardownList(End end) {

@@ -133,6 +133,7 @@ enum class RunWindow {
     AnswerPane,   // Form20
     ResultSheet,  // Form1
     TaskAnalysis, // Form31
+    Alarm,        // Form17, "four minutes left"
 };
 std::vector<RunWindow> runWindows();
 

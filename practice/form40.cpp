@@ -1,6 +1,7 @@
 #include "practice/form40.h"
 
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "content/chapters/chapterbanks.h"
 #include "platform/platform.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr quint32 kOrange = 0x000080FF;
 constexpr quint32 kRed = 0x000000FF;
 const QString kLetters = QStringLiteral("ABCD");
-
-void notice(QWidget* owner, const QString& text) {
-    platform::messages().show(owner, text, platform::MbOk, QStringLiteral("提示"));
-}
 
 } // namespace
 
@@ -155,13 +152,13 @@ void Form40::cmd_Click(int index) {
         s.CurrentChoice = qint16(s.CurrentChoice - 1);
         if (s.CurrentChoice < 1) {
             s.CurrentChoice = 1;
-            notice(this, QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
+            runtime::notice(this, QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
         }
     } else {
         s.CurrentChoice = qint16(s.CurrentChoice + 1);
         if (s.CurrentChoice > s.QuestionCount) {
             s.CurrentChoice = s.QuestionCount;
-            notice(this, QStringLiteral("本套选择题完毕！"));
+            runtime::notice(this, QStringLiteral("本套选择题完毕！"));
         }
     }
     showCurrentItem();

@@ -1,6 +1,7 @@
 #include "practice/form7.h"
 
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "content/chapters/chapterbanks.h"
 #include "platform/platform.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr quint32 kInactiveBorder = 0x8000000B;
-
-void notice(QWidget* owner, const QString& text) {
-    platform::messages().show(owner, text, platform::MbOk, QStringLiteral("提示"));
-}
 
 } // namespace
 
@@ -99,13 +96,13 @@ void Form7::cmd_Click(int index) {
         s.CurrentChoice = qint16(s.CurrentChoice - 1);
         if (s.CurrentChoice < 1) {
             s.CurrentChoice = 1;
-            notice(this, QStringLiteral("如果想重做，请单击“下一题”按钮。"));
+            runtime::notice(this, QStringLiteral("如果想重做，请单击“下一题”按钮。"));
         }
     } else {
         s.CurrentChoice = qint16(s.CurrentChoice + 1);
         if (s.CurrentChoice > s.TaskCount) {
             s.CurrentChoice = s.TaskCount;
-            notice(this, QStringLiteral("本章节操作题完毕！"));
+            runtime::notice(this, QStringLiteral("本章节操作题完毕！"));
         }
     }
     Text1->setText(s.TaskText(s.CurrentChoice));

@@ -1,6 +1,7 @@
 #include "quizzes/form3.h"
 
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "platform/platform.h"
 #include "quizzes/form4.h"
@@ -165,8 +166,6 @@ void Form3::Form_Load() {
 
 void Form3::showReview(int n) { Text2->setText(quizzes::unitReviewText(store(), n)); }
 
-bool Form3::stillLoaded() const { return isLoaded<Form3>() && form<Form3>() == this; }
-
 void Form3::Label3_Click(int index) {
     for (int i = 1; i <= quizzes::kUnitQuestions; ++i)
         Label3(i)->setBackColor(quizzes::reviewStatus(Label4(i)->Caption(), Label6(i)->Caption()));
@@ -180,8 +179,8 @@ void Form3::cmd_Click(int index) {
     const quizzes::Step next = quizzes::step(s.CurrentChoice, index == 1, s.QuestionCount, quizzes::reviewNotices());
     s.CurrentChoice = qint16(next.question);
     if (!next.notice.isEmpty()) {
-        platform::messages().show(this, next.notice, platform::MbOk, QStringLiteral("提示"));
-        if (!stillLoaded())
+        runtime::notice(this, next.notice);
+        if (!Loaded())
             return;
     }
     showReview(s.CurrentChoice);

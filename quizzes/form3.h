@@ -69,5 +69,4 @@ protected:
 
 private:
     void showReview(int n);
-    bool stillLoaded() const;
 };

@@ -1,6 +1,7 @@
 #include "quizzes/form4.h"
 
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "platform/platform.h"
 #include "quizzes/form3.h"
@@ -106,16 +107,14 @@ void Form4::unselectOptions() {
         Optbutton(i)->setValue(false);
 }
 
-bool Form4::stillLoaded() const { return isLoaded<Form4>() && form<Form4>() == this; }
-
 void Form4::cmd_Click(int index) {
     unselectOptions();
     const quizzes::Step next =
         quizzes::step(CurrentQuestion, index == 1, store().QuestionCount, quizzes::quizNotices());
     CurrentQuestion = qint16(next.question);
     if (!next.notice.isEmpty()) {
-        platform::messages().show(this, next.notice, platform::MbOk, QStringLiteral("提示"));
-        if (!stillLoaded())
+        runtime::notice(this, next.notice);
+        if (!Loaded())
             return;
     }
     showQuestion(CurrentQuestion);

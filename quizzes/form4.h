@@ -49,7 +49,6 @@ private:
     void loadUnit(const QString& name);
     void showQuestion(int q);
     void unselectOptions();
-    bool stillLoaded() const;
 
     QString m_unit;
 };

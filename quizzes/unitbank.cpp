@@ -28,16 +28,8 @@ int chooseUnit(const QString& name) {
 void writeUnit(ItemStore& s, int position) {
     const content::ChoiceSet* unit = content::unitSet(position);
     for (int i = 1; i <= kUnitQuestions; ++i) {
-        const content::ChoiceItem* item =
-            unit && std::size_t(i) <= unit->items.size() ? &unit->items[std::size_t(i - 1)] : nullptr;
-        const auto text = [item](auto field) { return item ? field(*item) : QString(); };
-        s.QuestionText.set(i, text([](const content::ChoiceItem& q) { return q.stem; }));
-        s.OptionA.set(i, text([](const content::ChoiceItem& q) { return q.options[0]; }));
-        s.OptionB.set(i, text([](const content::ChoiceItem& q) { return q.options[1]; }));
-        s.OptionC.set(i, text([](const content::ChoiceItem& q) { return q.options[2]; }));
-        s.OptionD.set(i, text([](const content::ChoiceItem& q) { return q.options[3]; }));
-        s.Answer.set(i, text([](const content::ChoiceItem& q) { return q.key; }));
-        s.Analysis.set(i, text([](const content::ChoiceItem& q) { return q.analysis; }));
+        const bool has = unit && std::size_t(i) <= unit->items.size();
+        content::storeChoiceItem(s, i, has ? unit->items[std::size_t(i - 1)] : content::ChoiceItem{});
     }
     s.QuestionCount = kUnitQuestions;
 }

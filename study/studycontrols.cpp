@@ -41,6 +41,40 @@ void Frame::paintEvent(QPaintEvent*) {
     p.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
+QRectF drawFittedLines(QPainter& p, const QString& text, const QFont& font, const QRect& box, Qt::Alignment horizontal,
+                       const QColor& color) {
+    QTextLayout layout(text, font);
+    QTextOption wrap(horizontal);
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        lines.append(line);
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        return {};
+    // Lines sit as close as the box needs, never closer than the glyphs allow.
+    const QFontMetricsF fm(font);
+    const qreal natural = fm.height();
+    const qreal step = std::clamp(qreal(box.height()) / lines.size(), fm.ascent() * 0.95, natural);
+    const qreal block = step * (lines.size() - 1) + natural;
+    const qreal top = box.top() + (box.height() - block) / 2;
+    qreal y = top;
+    qreal left = box.right(), right = box.left();
+    for (QTextLine& line : lines) {
+        line.setPosition(QPointF(box.left(), y));
+        left = std::min(left, box.left() + line.naturalTextRect().left());
+        right = std::max(right, box.left() + line.naturalTextRect().right());
+        y += step;
+    }
+    p.setPen(color);
+    layout.draw(&p, QPointF());
+    return QRectF(QPointF(left, top), QPointF(right, top + block));
+}
+
 // ---- WrappingOption -------------------------------------------------------------
 
 WrappingOption::WrappingOption(QWidget* parent, const QString& caption) : OptionButton(parent, caption) {}
@@ -60,40 +94,16 @@ void WrappingOption::paintEvent(QPaintEvent*) {
     const int left =
         indicator.rect.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
     const QRect textRect(left, 0, width() - left, height());
-    QTextLayout layout(Caption(), font());
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrap);
-    layout.beginLayout();
-    QList<QTextLine> lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(textRect.width());
-        lines.append(line);
-    }
-    layout.endLayout();
+    const QRectF lines =
+        drawFittedLines(p, Caption(), font(), textRect, Qt::AlignLeft,
+                        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     if (lines.isEmpty())
         return;
-
-    // Lines sit as close as the box needs, never closer than the glyphs allow.
-    const QFontMetricsF fm(font());
-    const qreal natural = fm.height();
-    const qreal step = std::clamp(qreal(textRect.height()) / lines.size(), fm.ascent() * 0.95, natural);
-    const qreal block = step * (lines.size() - 1) + natural;
-    qreal y = (textRect.height() - block) / 2;
-    qreal widest = 0;
-    for (QTextLine& line : lines) {
-        line.setPosition(QPointF(textRect.left(), y));
-        widest = std::max(widest, line.naturalTextWidth());
-        y += step;
-    }
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    layout.draw(&p, QPointF());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        const qreal top = (textRect.height() - block) / 2;
-        focus.rect = QRectF(textRect.left() - 1, top, widest + 2, block).toAlignedRect() & rect();
+        focus.rect = lines.adjusted(-1, 0, 1, 0).toAlignedRect() & rect();
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

@@ -26,6 +26,12 @@ private:
     QColor m_captionColor;
 };
 
+// Draws `text` wrapped within `box`, aligned by `horizontal`, its lines as
+// close as the box's height asks (never closer than the glyphs allow), the
+// block centred vertically. Returns the rectangle the lines take.
+QRectF drawFittedLines(QPainter& p, const QString& text, const QFont& font, const QRect& box, Qt::Alignment horizontal,
+                       const QColor& color);
+
 // An option button whose caption wraps within the button's width; the whole
 // button takes the click.
 class WrappingOption : public OptionButton {

@@ -18,6 +18,7 @@
 #include "exam/form16.h"
 #include "exam/form42.h"
 #include "shell/form9.h"
+#include "shell/tipboxes.h"
 
 #include <QTest>
 
@@ -119,6 +120,25 @@ void checkNextRun(fake::Environment& env, bool exam) {
 class RunLifeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The "four minutes left" alarm belongs to its run: left open, it goes
+    // with the run's end and is never on screen in the next run.
+    void alarmEndsWithItsRun() {
+        fake::Environment env;
+        startExam(env, 0.0);
+        bar()->Minutes = 5;
+        bar()->Timer1->fire();
+        QVERIFY(form<Form17>()->Visible());
+        bar()->Label8_Click();
+        form<Form15>()->Command1_Click();
+        QVERIFY(!isLoaded<Form17>());
+        form<Form1>()->Command1_Click();
+        startExam(env, 0.0);
+        bar()->Minutes = 5;
+        bar()->Timer1->fire();
+        startTraining(QStringLiteral("第2套"));
+        QVERIFY(!isLoaded<Form17>());
+    }
+
     void endsAndNextRuns_data() {
         QTest::addColumn<int>("path");
         QTest::addColumn<bool>("nextIsExam");

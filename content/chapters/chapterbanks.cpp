@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <memory>
 #include <utility>
 
 namespace chapters {
@@ -52,21 +50,6 @@ template <class Bank> bool readHeader(const QJsonObject& obj, Bank& bank, QStrin
 
 QString bankFile(const char* kind, const BankRow& row) {
     return QStringLiteral("chapters/%1/%2-%3.json").arg(QLatin1String(kind)).arg(row.subject).arg(row.position);
-}
-
-template <class Bank, class Parse> const Bank* cached(const QString& file, Parse parse) {
-    static std::map<QString, std::unique_ptr<Bank>> cache;
-    auto it = cache.find(file);
-    if (it == cache.end()) {
-        std::unique_ptr<Bank> bank;
-        const QByteArray bytes = content::embedded(file);
-        if (!bytes.isEmpty()) {
-            if (auto parsed = parse(bytes, nullptr))
-                bank = std::make_unique<Bank>(std::move(*parsed));
-        }
-        it = cache.emplace(file, std::move(bank)).first;
-    }
-    return it->second.get();
 }
 
 // Indexes 1 to 70 are there to write; a bank never needs more.
@@ -130,25 +113,19 @@ QString choiceBankFile(const BankRow& row) { return bankFile("choice", row); }
 QString taskBankFile(const BankRow& row) { return bankFile("tasks", row); }
 
 const ChoiceBank* choiceBank(const BankRow& row) {
-    return cached<ChoiceBank>(choiceBankFile(row),
-                              [](const QByteArray& b, QString* e) { return parseChoiceBank(b, e); });
+    return content::cachedFile<ChoiceBank>(choiceBankFile(row),
+                                           [](const QByteArray& b, QString* e) { return parseChoiceBank(b, e); });
 }
 
 const TaskBank* taskBank(const BankRow& row) {
-    return cached<TaskBank>(taskBankFile(row), [](const QByteArray& b, QString* e) { return parseTaskBank(b, e); });
+    return content::cachedFile<TaskBank>(taskBankFile(row),
+                                         [](const QByteArray& b, QString* e) { return parseTaskBank(b, e); });
 }
 
 void writeChoiceBank(const ChoiceBank& bank, ItemStore& s) {
     const int n = storedCount(bank.items.size());
     for (int i = 1; i <= n; ++i) {
-        const content::ChoiceItem& item = bank.items[std::size_t(i - 1)];
-        s.QuestionText.set(i, item.stem);
-        s.OptionA.set(i, item.options[0]);
-        s.OptionB.set(i, item.options[1]);
-        s.OptionC.set(i, item.options[2]);
-        s.OptionD.set(i, item.options[3]);
-        s.Answer.set(i, item.key);
-        s.Analysis.set(i, item.analysis);
+        content::storeChoiceItem(s, i, bank.items[std::size_t(i - 1)]);
     }
     s.QuestionCount = qint16(n);
 }

@@ -29,13 +29,6 @@ void Form21::Form_Load() {
         // A question the program does not carry leaves its slot blank, never
         // holding the text of another feature.
         const bool has = set && std::size_t(q) <= set->items.size();
-        const content::ChoiceItem item = has ? set->items[std::size_t(q - 1)] : content::ChoiceItem{};
-        s.QuestionText.set(q, item.stem);
-        s.OptionA.set(q, item.options[0]);
-        s.OptionB.set(q, item.options[1]);
-        s.OptionC.set(q, item.options[2]);
-        s.OptionD.set(q, item.options[3]);
-        s.Answer.set(q, item.key);
-        s.Analysis.set(q, item.analysis);
+        content::storeChoiceItem(s, q, has ? set->items[std::size_t(q - 1)] : content::ChoiceItem{});
     }
 }
