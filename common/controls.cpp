@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -217,6 +218,24 @@ void TextBox::setText(const QString& t) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(shown);
     verticalScrollBar()->setValue(0);
+}
+
+namespace {
+bool carriesText(const QMimeData* source) {
+    // Qt's text control reads the data's first format without asking whether
+    // there is one; data without formats never reaches it.
+    return source && !source->formats().isEmpty() && source->hasText();
+}
+} // namespace
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return !isReadOnly() && carriesText(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !carriesText(source))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TextBox::setLocked(bool on) {

@@ -145,6 +145,14 @@ public:
     void setText(const QString& t);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool on);
+
+protected:
+    // Pasted or dropped data is taken only when it carries text and the box
+    // takes typing: an empty clipboard, data without any format (what an X
+    // clipboard whose owner is gone hands out) or a picture alone insert
+    // nothing, and a locked box never changes.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A text box whose right-button press switches the box off and on again, so
