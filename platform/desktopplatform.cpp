@@ -193,10 +193,13 @@ private:
         if (!p.isEmpty())
             return p;
         QString escape;
+        bool dangling = false;
         const QString plain = mapDriveCPathUnchecked(root, windowsPath);
-        if (!plain.isEmpty() && !staysInside(root, plain, &escape))
-            m_error = QStringLiteral("“%1”是一个指向C盘文件夹（%2）之外的链接，程序不使用它。")
-                          .arg(QDir::toNativeSeparators(escape), QDir::toNativeSeparators(root));
+        if (!plain.isEmpty() && !staysInside(root, plain, &escape, &dangling))
+            m_error = dangling ? QStringLiteral("“%1”是一个链接，链接的目标不存在，程序不使用它。")
+                                     .arg(QDir::toNativeSeparators(escape))
+                               : QStringLiteral("“%1”是一个指向C盘文件夹（%2）之外的链接，程序不使用它。")
+                                     .arg(QDir::toNativeSeparators(escape), QDir::toNativeSeparators(root));
         else
             m_error = QStringLiteral("这不是C盘上可以使用的文件夹名。");
         return {};

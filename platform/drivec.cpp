@@ -62,7 +62,9 @@ bool validComponent(const QString& c) {
 QString existingSpelling(const QString& dir, const QString& name) {
     if (QFileInfo::exists(dir + QLatin1Char('/') + name))
         return name;
-    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // QDir::System lists links whose target is gone as well.
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString& e : entries) {
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return e;
@@ -102,7 +104,28 @@ QString mapDriveCPathUnchecked(const QString& root, const QString& windowsPath) 
     return path;
 }
 
-bool staysInside(const QString& root, const QString& hostPath, QString* escape) {
+namespace {
+
+bool staysInsideFollowing(const QString& root, const QString& hostPath, QString* escape, bool* dangling, int depth);
+
+// Whether the missing target of the dangling link `link` would lie inside
+// `root`, following at most a few links on the way there.
+bool danglesInside(const QString& root, const QString& link, int depth) {
+    if (depth > 8)
+        return false;
+    const QString target = QDir::cleanPath(QFileInfo(link).symLinkTarget());
+    return !target.isEmpty() && staysInsideFollowing(root, target, nullptr, nullptr, depth + 1);
+}
+
+} // namespace
+
+bool staysInside(const QString& root, const QString& hostPath, QString* escape, bool* dangling) {
+    return staysInsideFollowing(root, hostPath, escape, dangling, 0);
+}
+
+namespace {
+
+bool staysInsideFollowing(const QString& root, const QString& hostPath, QString* escape, bool* dangling, int depth) {
     const QString base = QDir::cleanPath(root);
     const QString path = QDir::cleanPath(hostPath);
     if (path != base && !path.startsWith(base + QLatin1Char('/')))
@@ -122,10 +145,14 @@ bool staysInside(const QString& root, const QString& hostPath, QString* escape) 
         if (real.isEmpty() || (real != canonicalRoot && !real.startsWith(canonicalRoot + QLatin1Char('/')))) {
             if (escape)
                 *escape = current;
+            if (dangling)
+                *dangling = real.isEmpty() && danglesInside(root, current, depth);
             return false;
         }
     }
     return true;
 }
+
+} // namespace
 
 } // namespace platform

@@ -42,7 +42,10 @@ QString mapDriveCPath(const QString& root, const QString& windowsPath);
 // The same mapping without the check of links (to name a refused path).
 QString mapDriveCPathUnchecked(const QString& root, const QString& windowsPath);
 // Whether the existing part of `hostPath`, links followed, lies inside `root`.
-// On false, `escape` (when given) is told the first entry that leads out.
-bool staysInside(const QString& root, const QString& hostPath, QString* escape = nullptr);
+// A link whose target does not exist counts as leading out: nothing is made
+// through it. On false, `escape` (when given) is told the first entry that
+// leads out, and `dangling` whether that entry is a link to a place inside
+// `root` that does not exist (rather than a link to somewhere outside).
+bool staysInside(const QString& root, const QString& hostPath, QString* escape = nullptr, bool* dangling = nullptr);
 
 } // namespace platform

@@ -98,6 +98,15 @@ private Q_SLOTS:
                                         << QStringLiteral("HOME") << false;
         QTest::newRow("verid links out") << QStringLiteral("verid link") << QStringLiteral("无法创建文件夹：c:\\verid")
                                          << QStringLiteral("链接") << false;
+        QTest::newRow("verid dangles out")
+            << QStringLiteral("verid dangling out") << QStringLiteral("无法创建文件夹：c:\\verid")
+            << QStringLiteral("之外的链接") << false;
+        QTest::newRow("VERID dangles out")
+            << QStringLiteral("VERID dangling out") << QStringLiteral("无法创建文件夹：c:\\verid")
+            << QStringLiteral("之外的链接") << false;
+        QTest::newRow("verid dangles inside")
+            << QStringLiteral("verid dangling inside") << QStringLiteral("无法创建文件夹：c:\\verid")
+            << QStringLiteral("链接的目标不存在") << false;
         QTest::newRow("file named verid") << QStringLiteral("verid file") << QStringLiteral("无法创建文件夹：c:\\verid")
                                           << QStringLiteral("同名的文件") << false;
         QTest::newRow("material folder links out")
@@ -117,6 +126,12 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(root));
         if (state == QLatin1String("verid link"))
             QVERIFY(QFile::link(outside, root + QStringLiteral("/verid")));
+        if (state == QLatin1String("verid dangling out"))
+            QVERIFY(QFile::link(outside + QStringLiteral("/gone"), root + QStringLiteral("/verid")));
+        if (state == QLatin1String("VERID dangling out"))
+            QVERIFY(QFile::link(outside + QStringLiteral("/gone"), root + QStringLiteral("/VERID")));
+        if (state == QLatin1String("verid dangling inside"))
+            QVERIFY(QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/verid")));
         if (state == QLatin1String("verid file")) {
             QFile f(root + QStringLiteral("/verid"));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -145,8 +160,10 @@ private Q_SLOTS:
                 QCOMPARE(text.section(QStringLiteral("\r\n"), 0, 0), notice);
                 QVERIFY2(text.contains(QStringLiteral("原因：")) && text.contains(cause), qPrintable(text));
             }
-            // Nothing of the program lies outside drive C, nor is opened there.
+            // Nothing of the program lies outside drive C, nor is opened there,
+            // nor made through a link.
             QVERIFY(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+            QVERIFY(!QFileInfo::exists(root + QStringLiteral("/gone")));
             QVERIFY(env.shell.folders.isEmpty());
             const QString examinee = root + QStringLiteral("/verid/32569226");
             QCOMPARE(QFileInfo(examinee).isDir() && !QFileInfo(root + QStringLiteral("/verid")).isSymLink(),
