@@ -2,7 +2,8 @@
 // screen: mouse clicks into the middle of visible controls and keys sent
 // through the window system (so Qt's modality applies), text typed into
 // fields, the press action of assistive technology, close requests and timer
-// ticks, time-up included. Message boxes are the desktop's own, each with a
+// ticks, time-up included, with the clipboard emptied or filled with text,
+// data without formats or a picture between events. Message boxes are the desktop's own, each with a
 // nested event loop, and input goes on while one is open.
 //
 // Nothing may crash; something is always on screen unless the program ended.
@@ -20,8 +21,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +101,32 @@ QList<QWidget*> windowsOnScreen() {
     return out;
 }
 
+// A key pressed and released with its modifiers, each event sent through
+// the window system and followed by the events it sets off. The window may be
+// gone after any of them (a nested box loop runs further steps): the rest
+// then goes nowhere, as a key released over a closed window does.
+void keyStroke(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, QString text = {}) {
+    QPointer<QWindow> alive(window);
+    if (text.isEmpty() && !(modifiers & Qt::ControlModifier)) {
+        if (const char ascii = QTest::keyToAscii(key); ascii >= 0x20 && ascii < 0x7f)
+            text = QString(QLatin1Char(ascii));
+    }
+    const auto send = [&](bool press, int code, Qt::KeyboardModifiers held, const QString& t) {
+        if (alive)
+            QTest::simulateEvent(alive.data(), press, code, held, t, false);
+    };
+    if (modifiers & Qt::ShiftModifier)
+        send(true, Qt::Key_Shift, {}, {});
+    if (modifiers & Qt::ControlModifier)
+        send(true, Qt::Key_Control, modifiers & Qt::ShiftModifier, {});
+    send(true, key, modifiers, text);
+    send(false, key, modifiers, text);
+    if (modifiers & Qt::ControlModifier)
+        send(false, Qt::Key_Control, modifiers, {});
+    if (modifiers & Qt::ShiftModifier)
+        send(false, Qt::Key_Shift, modifiers & Qt::ShiftModifier, {});
+}
+
 class Driver {
 public:
     Driver(fake::Environment& env, quint32 seed, int steps) : m_env(env), m_rng(seed), m_steps(steps) {}
@@ -163,13 +193,41 @@ private:
             tick();
             return;
         }
+        if (what < 13) {
+            fillClipboard();
+            return;
+        }
         if (what < 22) {
-            static const Qt::Key keys[] = {Qt::Key_Return,  Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Space,
-                                           Qt::Key_Up,      Qt::Key_Down,   Qt::Key_Left, Qt::Key_Right,
-                                           Qt::Key_Backtab, Qt::Key_Enter};
-            const Qt::Key key = keys[m_rng.bounded(int(std::size(keys)))];
-            note(QStringLiteral("key %1 to %2").arg(int(key), 0, 16).arg(describe(window)));
-            QTest::keyClick(handle, key);
+            struct Stroke {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+            };
+            static const Stroke keys[] = {
+                {Qt::Key_Return, {}},
+                {Qt::Key_Escape, {}},
+                {Qt::Key_Tab, {}},
+                {Qt::Key_Space, {}},
+                {Qt::Key_Up, {}},
+                {Qt::Key_Down, {}},
+                {Qt::Key_Left, {}},
+                {Qt::Key_Right, {}},
+                {Qt::Key_Backtab, {}},
+                {Qt::Key_Enter, {}},
+                {Qt::Key_V, Qt::ControlModifier},
+                {Qt::Key_C, Qt::ControlModifier},
+                {Qt::Key_A, Qt::ControlModifier},
+                {Qt::Key_X, Qt::ControlModifier},
+                {Qt::Key_Insert, Qt::ShiftModifier},
+                {Qt::Key_Delete, {}},
+                {Qt::Key_Backspace, {}},
+                {Qt::Key_Tab, Qt::ShiftModifier},
+            };
+            const Stroke stroke = keys[m_rng.bounded(int(std::size(keys)))];
+            note(QStringLiteral("key %1 (modifiers %2) to %3")
+                     .arg(int(stroke.key), 0, 16)
+                     .arg(int(stroke.modifiers), 0, 16)
+                     .arg(describe(window)));
+            keyStroke(handle, stroke.key, stroke.modifiers);
             return;
         }
         const QList<QWidget*> controls = controlsOf(window);
@@ -187,7 +245,7 @@ private:
             for (const QChar c : text) {
                 if (!alive || !alive->isVisible() || !alive->windowHandle())
                     break;
-                QTest::keyClick(alive->windowHandle(), c.toLatin1());
+                keyStroke(alive->windowHandle(), QTest::asciiToKey(c.toLatin1()), {}, c);
             }
             return;
         }
@@ -200,8 +258,46 @@ private:
                 return;
             }
         }
+        if (what < 50) {
+            // The middle button pastes the X selection into text fields.
+            note(QStringLiteral("middle click %1").arg(describe(control)));
+            QTest::mouseClick(window->windowHandle(), Qt::MiddleButton, {},
+                              control->mapTo(window, control->rect().center()));
+            return;
+        }
         note(QStringLiteral("click %1").arg(describe(control)));
         mouseClick(window, control);
+    }
+
+    // What another program may leave on the clipboard: nothing, text, data
+    // without any format, or a picture alone.
+    void fillClipboard() {
+        QClipboard* board = QApplication::clipboard();
+        const QClipboard::Mode mode =
+            board->supportsSelection() && m_rng.bounded(2) == 0 ? QClipboard::Selection : QClipboard::Clipboard;
+        auto* data = new QMimeData;
+        switch (m_rng.bounded(4)) {
+        case 0:
+            note(QStringLiteral("clipboard cleared"));
+            delete data;
+            board->clear(mode);
+            return;
+        case 1:
+            note(QStringLiteral("clipboard holds text"));
+            data->setText(QStringLiteral("第1套\r\n428736254718"));
+            break;
+        case 2:
+            note(QStringLiteral("clipboard holds data without formats"));
+            break;
+        default: {
+            note(QStringLiteral("clipboard holds a picture"));
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            data->setImageData(picture);
+            break;
+        }
+        }
+        board->setMimeData(data, mode);
     }
 
     void mouseClick(QWidget* window, QWidget* control) {
