@@ -1,7 +1,8 @@
 // The content validator for the 26 chapter choice banks: a row per bank with
-// its counts, the layout of every item, the sample of "信息的表示与存储", no
-// bank for "公式编辑器" and no question asked twice. Faults written into a
-// copy of a bank show that each rule is checked.
+// its counts, the layout of every item, the format counts over all banks
+// (blank markers, blanks per stem, explanations of several lines), the sample
+// of "信息的表示与存储", no bank for "公式编辑器" and no question asked twice.
+// Faults written into a copy of a bank show that each rule is checked.
 #include "support/contentcheck.h"
 
 #include "content/library.h"
@@ -63,12 +64,51 @@ QStringList allowedBlanks(int subject, int position) {
     return forms;
 }
 
+// The blank forms by short name: E "（）", B2 "（  ）", P3 "(   )", P2 "(  )",
+// B1 "（ ）".
+QString formName(const QString& blank) {
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("（）"), QStringLiteral("E")},   {QStringLiteral("（  ）"), QStringLiteral("B2")},
+        {QStringLiteral("(   )"), QStringLiteral("P3")}, {QStringLiteral("(  )"), QStringLiteral("P2")},
+        {QStringLiteral("（ ）"), QStringLiteral("B1")},
+    };
+    return names.value(blank, QStringLiteral("?"));
+}
+
+// The leading blanks a later line of an explanation may keep.
+const QList<int> kIndents{0, 1, 3, 4};
+
+// Where the second column of a table row begins, in half widths (a
+// character beyond ASCII counts two), or -1 for a line that is no table row.
+// A row holds, after its leading blanks, a cell, two or more blanks and the
+// next cell.
+int secondColumn(const QString& line) {
+    static const QRegularExpression row(QStringLiteral("^ *\\S+ {2,}(\\S)"));
+    const auto m = row.match(line);
+    if (!m.hasMatch())
+        return -1;
+    int width = 0;
+    for (QChar c : line.left(m.capturedStart(1)))
+        width += c.unicode() < 0x80 ? 1 : 2;
+    return width;
+}
+
+// Counts over the items, by group: "marker" (stems by blank form),
+// "blanks" (stems by number of blanks), "no blank" (stems without one: a
+// question or a formula), "explanation" (one line or several lines),
+// "table" (explanations holding a table) and "indent" (later lines of
+// explanations by leading blanks).
+using Tally = QMap<QString, QMap<QString, int>>;
+
 bool isSingleLine(const QString& s) {
     return !s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\t'));
 }
 
-// Every rule of a bank; the problems found, in words.
-QStringList checkBank(const QJsonObject& root, const BankRule& rule) {
+// Every rule of a bank; the problems found, in words. The bank's format
+// counts are added to the tally.
+QStringList checkBank(const QJsonObject& root, const BankRule& rule, Tally* tally = nullptr) {
+    Tally own;
+    Tally& count = tally ? *tally : own;
     QStringList problems;
     const auto bad = [&](const QString& where, const QString& what) {
         problems << where + QStringLiteral(": ") + what;
@@ -109,8 +149,12 @@ QStringList checkBank(const QJsonObject& root, const BankRule& rule) {
         if (stem.size() < 10 || stem.size() > 87)
             bad(where, QStringLiteral("stem of %1 characters").arg(stem.size()));
         QSet<QString> forms;
-        for (auto it = kBlank.globalMatch(stem); it.hasNext();)
+        int blankCount = 0;
+        for (auto it = kBlank.globalMatch(stem); it.hasNext(); ++blankCount)
             forms.insert(it.next().captured());
+        ++count[QStringLiteral("blanks")][QString::number(blankCount)];
+        if (forms.size() == 1)
+            ++count[QStringLiteral("marker")][formName(*forms.begin())];
         for (const QString& f : forms) {
             if (!blanks.contains(f))
                 bad(where, QStringLiteral("blank \"%1\" not allowed in this bank").arg(f));
@@ -119,8 +163,14 @@ QStringList checkBank(const QJsonObject& root, const BankRule& rule) {
             bad(where, QStringLiteral("blanks of several forms"));
         // Without a blank: a direct question, or a stem ending in the formula it asks about.
         static const QRegularExpression endsInFormula(QStringLiteral("=[^\\s（）。，、？]+$"));
-        if (forms.isEmpty() && !stem.endsWith(QStringLiteral("？")) && !endsInFormula.match(stem).hasMatch())
-            bad(where, QStringLiteral("no blank, no question, no formula at the end"));
+        if (forms.isEmpty()) {
+            if (stem.endsWith(QStringLiteral("？")))
+                ++count[QStringLiteral("no blank")][QStringLiteral("question")];
+            else if (endsInFormula.match(stem).hasMatch())
+                ++count[QStringLiteral("no blank")][QStringLiteral("formula")];
+            else
+                bad(where, QStringLiteral("no blank, no question, no formula at the end"));
+        }
 
         // Options: four, labelled in order, text after the label.
         const QJsonArray options = item.value(QStringLiteral("options")).toArray();
@@ -146,12 +196,16 @@ QStringList checkBank(const QJsonObject& root, const BankRule& rule) {
         else
             ++keys[std::size_t(k)];
 
-        // Explanation: 1 to 8 lines, none empty; later lines indented by at
-        // most four ASCII blanks.
+        // Explanation: 1 to 8 lines, none empty; the first line starts at
+        // once, a later one after none, one, three or four ASCII blanks. The
+        // columns of a table line up.
         const QJsonValue analysisValue = item.value(QStringLiteral("analysis"));
         const QJsonArray analysis = analysisValue.toArray();
         if (!content::isLines(analysisValue) || analysis.isEmpty() || analysis.size() > 8)
             bad(where, QStringLiteral("explanation of %1 lines").arg(analysis.size()));
+        ++count[QStringLiteral("explanation")]
+               [analysis.size() > 1 ? QStringLiteral("several-lines") : QStringLiteral("one-line")];
+        QSet<int> columns;
         for (int l = 0; l < analysis.size(); ++l) {
             const QString line = analysis.at(l).toString();
             const int blanksBefore = indent(line);
@@ -159,9 +213,17 @@ QStringList checkBank(const QJsonObject& root, const BankRule& rule) {
                 bad(where, QStringLiteral("empty explanation line"));
             else if (line.at(blanksBefore).isSpace())
                 bad(where, QStringLiteral("explanation indented by other blanks"));
-            if ((l == 0 && blanksBefore > 0) || blanksBefore > 4)
+            if (l > 0)
+                ++count[QStringLiteral("indent")][QString::number(blanksBefore)];
+            if ((l == 0 && blanksBefore > 0) || (l > 0 && !kIndents.contains(blanksBefore)))
                 bad(where, QStringLiteral("explanation line %1 indented by %2").arg(l + 1).arg(blanksBefore));
+            if (const int column = secondColumn(line); column >= 0)
+                columns.insert(column);
         }
+        if (!columns.isEmpty())
+            ++count[QStringLiteral("table")][QStringLiteral("table")];
+        if (columns.size() > 1)
+            bad(where, QStringLiteral("table columns not aligned"));
         const int length = int(content::joinLines(analysis).size());
         if (length < 12 || length > 357)
             bad(where, QStringLiteral("explanation of %1 characters").arg(length));
@@ -169,6 +231,55 @@ QStringList checkBank(const QJsonObject& root, const BankRule& rule) {
     if (keys != rule.keys)
         bad(QStringLiteral("bank"),
             QStringLiteral("keys %1/%2/%3/%4").arg(keys[0]).arg(keys[1]).arg(keys[2]).arg(keys[3]));
+    return problems;
+}
+
+// The format counts over all banks. A group marked "which" gives the names
+// that occur, in any number.
+struct FormatRule {
+    const char* group;
+    const char* counts;
+    bool which;
+};
+
+const FormatRule kFormat[] = {
+    {"marker", "E:317 B2:36 P3:6 P2:3 B1:1", false},
+    {"blanks", "0:2 1:358 2:3 3:1 4:1", false},
+    {"no blank", "question:1 formula:1", false},
+    {"explanation", "one-line:358 several-lines:7", false},
+    {"table", "table:1", false},
+    {"indent", "0 1 3 4", true},
+};
+
+QString spelled(const QMap<QString, int>& counts) {
+    QStringList parts;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        parts << it.key() + QLatin1Char(':') + QString::number(it.value());
+    return parts.join(QLatin1Char(' '));
+}
+
+// The problems of a group's counts against its rule.
+QString checkGroup(const FormatRule& rule, const QMap<QString, int>& found) {
+    const QString group = QString::fromUtf8(rule.group);
+    if (rule.which) {
+        QStringList expected = QString::fromUtf8(rule.counts).split(QLatin1Char(' '));
+        expected.sort();
+        return found.keys() == expected ? QString()
+                                        : group + QStringLiteral(": ") + found.keys().join(QLatin1Char(' ')) +
+                                              QStringLiteral(", not ") + expected.join(QLatin1Char(' '));
+    }
+    const QMap<QString, int> expected = counts(QString::fromUtf8(rule.counts));
+    return found == expected
+               ? QString()
+               : group + QStringLiteral(": ") + spelled(found) + QStringLiteral(", not ") + spelled(expected);
+}
+
+QStringList checkFormat(const Tally& total) {
+    QStringList problems;
+    for (const FormatRule& r : kFormat) {
+        if (const QString p = checkGroup(r, total.value(QString::fromUtf8(r.group))); !p.isEmpty())
+            problems << p;
+    }
     return problems;
 }
 
@@ -183,6 +294,14 @@ QString essence(QString stem) {
 
 QJsonObject bankFile(int subject, int position) { return document(fileOf(subject, position)).object(); }
 
+// The format counts of all banks; a bank given stands in for its file.
+Tally tallyOf(const BankRule* replaced = nullptr, const QJsonObject& bank = {}) {
+    Tally total;
+    for (const BankRule& r : kRules)
+        checkBank(&r == replaced ? bank : bankFile(r.subject, r.position), r, &total);
+    return total;
+}
+
 } // namespace
 
 class ChapterChoiceTest : public QObject {
@@ -190,6 +309,8 @@ class ChapterChoiceTest : public QObject {
 private Q_SLOTS:
     void bank_data();
     void bank();
+    void formatCounts_data();
+    void formatCounts();
     void filesAndTotals();
     void sample();
     void noQuestionTwice();
@@ -213,6 +334,20 @@ void ChapterChoiceTest::bank() {
     QVERIFY2(doc.isObject(), "the bank's file is missing or not JSON");
     const QStringList problems = checkBank(doc.object(), *ruleOf(subject, position));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void ChapterChoiceTest::formatCounts_data() {
+    QTest::addColumn<int>("rule");
+    for (int i = 0; i < int(std::size(kFormat)); ++i)
+        QTest::newRow(kFormat[i].group) << i;
+}
+
+void ChapterChoiceTest::formatCounts() {
+    QFETCH(int, rule);
+    static const Tally total = tallyOf();
+    const FormatRule& r = kFormat[rule];
+    const QString problem = checkGroup(r, total.value(QString::fromUtf8(r.group)));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void ChapterChoiceTest::filesAndTotals() {
@@ -286,10 +421,18 @@ enum Fault {
     EmptyLine,
     FirstLineIndented,
     FiveBlanks,
+    TwoBlanks,
+    TableNotAligned,
     ShortExplanation,
     NotGbk,
     LineBreakInStem,
     WrongChapter,
+    BlankFormCounts,
+    SecondBlank,
+    ThirdStemWithoutBlank,
+    EighthOfSeveralLines,
+    NoLineAfterThreeBlanks,
+    SecondTable,
 };
 
 void ChapterChoiceTest::faultsAreFound_data() {
@@ -316,10 +459,21 @@ void ChapterChoiceTest::faultsAreFound_data() {
     QTest::newRow("an empty line") << int(EmptyLine) << 1 << 1 << QStringLiteral("empty explanation line");
     QTest::newRow("first line indented") << int(FirstLineIndented) << 1 << 1 << QStringLiteral("line 1 indented");
     QTest::newRow("five blanks") << int(FiveBlanks) << 1 << 1 << QStringLiteral("indented by 5");
+    QTest::newRow("two blanks") << int(TwoBlanks) << 1 << 1 << QStringLiteral("indented by 2");
+    QTest::newRow("a table cell out of line")
+        << int(TableNotAligned) << 1 << 0 << QStringLiteral("table columns not aligned");
     QTest::newRow("explanation of 11") << int(ShortExplanation) << 4 << 3 << QStringLiteral("of 11 characters");
     QTest::newRow("•") << int(NotGbk) << 3 << 5 << QStringLiteral("not GBK");
     QTest::newRow("a line break in a stem") << int(LineBreakInStem) << 3 << 5 << QStringLiteral("line break");
     QTest::newRow("another chapter's name") << int(WrongChapter) << 4 << 4 << QStringLiteral("chapter name");
+    QTest::newRow("（） turned into （  ）") << int(BlankFormCounts) << 1 << 0 << QStringLiteral("marker: ");
+    QTest::newRow("a second blank") << int(SecondBlank) << 2 << 1 << QStringLiteral("blanks: ");
+    QTest::newRow("a third stem without a blank")
+        << int(ThirdStemWithoutBlank) << 4 << 2 << QStringLiteral("no blank: ");
+    QTest::newRow("an eighth explanation of several lines")
+        << int(EighthOfSeveralLines) << 2 << 5 << QStringLiteral("explanation: ");
+    QTest::newRow("no line after three blanks") << int(NoLineAfterThreeBlanks) << 1 << 4 << QStringLiteral("indent: ");
+    QTest::newRow("a second table") << int(SecondTable) << 1 << 6 << QStringLiteral("table: ");
 }
 
 void ChapterChoiceTest::faultsAreFound() {
@@ -330,6 +484,15 @@ void ChapterChoiceTest::faultsAreFound() {
     QJsonObject root = bankFile(subject, position);
     QJsonArray items = root.value(QStringLiteral("items")).toArray();
     QVERIFY(checkBank(root, *ruleOf(subject, position)).isEmpty());
+
+    // Another item, edited line by line.
+    const auto editAnalysis = [&](int n, const auto& edit) {
+        QJsonObject other = items.at(n - 1).toObject();
+        QJsonArray lines = other.value(QStringLiteral("analysis")).toArray();
+        edit(lines);
+        other[QStringLiteral("analysis")] = lines;
+        items[n - 1] = other;
+    };
 
     // Item 1 (index 0), edited field by field.
     QJsonObject item = items.at(0).toObject();
@@ -399,6 +562,12 @@ void ChapterChoiceTest::faultsAreFound() {
     case FiveBlanks:
         analysis.append(QStringLiteral("     （1）一点"));
         break;
+    case TwoBlanks:
+        analysis.append(QStringLiteral("  （1）一点"));
+        break;
+    case TableNotAligned: // "    第二代  晶体管" in item 4
+        editAnalysis(4, [](QJsonArray& lines) { lines[2] = lines.at(2).toString().insert(7, QLatin1Char(' ')); });
+        break;
     case ShortExplanation:
         analysis = QJsonArray{QStringLiteral("只有十一个字的一句说明")};
         break;
@@ -411,6 +580,28 @@ void ChapterChoiceTest::faultsAreFound() {
     case WrongChapter:
         root[QStringLiteral("chapter")] = study::subject(subject)->chapters.at(position - 1);
         break;
+    case BlankFormCounts:
+        first.replace(QStringLiteral("（）"), QStringLiteral("（  ）"));
+        break;
+    case SecondBlank:
+        first.replace(QStringLiteral("（）"), QStringLiteral("（）或（）"));
+        break;
+    case ThirdStemWithoutBlank:
+        first.replace(kBlank, QStringLiteral("哪一种")).replace(QStringLiteral("。"), QStringLiteral("？"));
+        break;
+    case EighthOfSeveralLines:
+        analysis.append(QStringLiteral("另起一行的说明。"));
+        break;
+    case NoLineAfterThreeBlanks: // the bullets of item 3
+        editAnalysis(3, [](QJsonArray& lines) {
+            for (int l = 0; l < lines.size(); ++l)
+                lines[l] = lines.at(l).toString().trimmed();
+        });
+        break;
+    case SecondTable:
+        analysis.append(QStringLiteral("    A类  1～126"));
+        analysis.append(QStringLiteral("    B类  128～191"));
+        break;
     }
     stem[0] = first;
     item[QStringLiteral("stem")] = stem;
@@ -420,7 +611,8 @@ void ChapterChoiceTest::faultsAreFound() {
         items[0] = item;
     root[QStringLiteral("items")] = items;
 
-    const QStringList problems = checkBank(root, *ruleOf(subject, position));
+    QStringList problems = checkBank(root, *ruleOf(subject, position));
+    problems << checkFormat(tallyOf(ruleOf(subject, position), root));
     QVERIFY2(!problems.filter(found).isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
