@@ -92,6 +92,7 @@ void CommandButton::setBackColor(quint32 bgr) {
                                  "QPushButton:pressed { background-color: %2; }"
                                  "QPushButton:focus { border: 2px solid #1f4e9c; }")
                       .arg(c.name(), c.darker(160).name(), c.lighter(108).name()));
+    vb::keepWindowColours(this);
     setProperty("vbBackColor", QVariant::fromValue(bgr));
 }
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,12 @@ bool anythingOnScreen() {
 
 Form::Form() : QWidget(nullptr) {
     accessibility::install();
+    // The window's own colours, set before any control exists, so that every
+    // control takes them; the desktop's colour scheme shows only in message
+    // boxes and Qt's own dialogs.
+    setPalette(vb::classicPalette());
+    // Tool tips are windows of their own, all drawn in one palette.
+    QToolTip::setPalette(palette());
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -133,6 +140,14 @@ void Forms::add(std::type_index t, Form* f) { registry().push_back({t, f}); }
 void Forms::load(Form* f) {
     HandlerScope scope(f);
     f->Form_Load();
+    // Menus are windows of their own, and controls with a style sheet take
+    // the application's colours: both get the window's.
+    for (QMenu* menu : f->findChildren<QMenu*>())
+        menu->setPalette(f->palette());
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (w->testAttribute(Qt::WA_StyleSheet) && !w->isWindow())
+            vb::keepWindowColours(w);
+    }
 }
 
 QList<Form*> Forms::loaded() {

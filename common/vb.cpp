@@ -6,32 +6,107 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 
-#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
+#include <iterator>
+
 namespace vb {
 
+namespace {
+
+// The classic light system colours by index (COLOR_SCROLLBAR = 0 to
+// COLOR_MENUBAR = 30). The highlight is a deeper blue than the common one, so
+// that white text on a selection reads well.
+constexpr QRgb kSystemColours[] = {
+    0xC8C8C8, // 0 scroll bar
+    0x000000, // 1 desktop
+    0x99B4D1, // 2 active caption
+    0xBFCDDB, // 3 inactive caption
+    0xF0F0F0, // 4 menu
+    0xFFFFFF, // 5 window background
+    0x646464, // 6 window frame
+    0x000000, // 7 menu text
+    0x000000, // 8 window text
+    0x000000, // 9 caption text
+    0xB4B4B4, // 10 active border
+    0xF4F7FC, // 11 inactive border
+    0xABABAB, // 12 application workspace
+    0x245EB3, // 13 highlight
+    0xFFFFFF, // 14 highlight text
+    0xF0F0F0, // 15 button face
+    0xA0A0A0, // 16 button shadow
+    0x6D6D6D, // 17 grey text
+    0x000000, // 18 button text
+    0x434E54, // 19 inactive caption text
+    0xFFFFFF, // 20 3D highlight
+    0x696969, // 21 3D dark shadow
+    0xE3E3E3, // 22 3D light
+    0x000000, // 23 tool tip text
+    0xFFFFE1, // 24 tool tip background
+    0xF0F0F0, // 25 (unused)
+    0x0066CC, // 26 hot-tracked item (links)
+    0xB9D1EA, // 27 gradient of the active caption
+    0xD7E4F2, // 28 gradient of the inactive caption
+    0x245EB3, // 29 menu highlight
+    0xF0F0F0, // 30 menu bar
+};
+
+// Indexes of the colours the palette takes that vb.h does not name.
+constexpr int kButtonFaceIndex = 15;
+constexpr int kButtonShadow = 16;
+constexpr int kGreyText = 17;
+constexpr int kHighlight3D = 20;
+constexpr int kDarkShadow3D = 21;
+constexpr int kLight3D = 22;
+constexpr int kToolTipText = 23;
+constexpr int kToolTipBack = 24;
+constexpr int kHotLight = 26;
+
+} // namespace
+
+QColor systemColor(int index) {
+    if (index < 0 || index >= int(std::size(kSystemColours)))
+        index = kButtonFaceIndex;
+    return QColor::fromRgb(kSystemColours[index]);
+}
+
 QColor color(quint32 v) {
-    if (v & 0x80000000u) {
-        const QPalette pal = QApplication::palette();
-        switch (v & 0xFF) {
-        case 0x05:
-            return pal.color(QPalette::Base);
-        case 0x08:
-            return pal.color(QPalette::Text);
-        case 0x0D:
-            return pal.color(QPalette::Highlight);
-        case 0x0E:
-            return pal.color(QPalette::HighlightedText);
-        case 0x12:
-            return pal.color(QPalette::ButtonText);
-        case 0x0F:
-        default:
-            return pal.color(QPalette::Button);
-        }
-    }
+    if (v & 0x80000000u)
+        return systemColor(int(v & 0xFF));
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QPalette classicPalette() {
+    // Every role of every group is set below: nothing of the desktop's
+    // palette shows through.
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, const QColor& c) { p.setColor(role, c); };
+    set(QPalette::Window, color(kButtonFace));
+    set(QPalette::WindowText, color(kWindowText));
+    set(QPalette::Base, color(kWindowBackground));
+    set(QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    set(QPalette::Text, color(kWindowText));
+    set(QPalette::PlaceholderText, systemColor(kGreyText));
+    set(QPalette::Button, color(kButtonFace));
+    set(QPalette::ButtonText, color(kButtonText));
+    set(QPalette::BrightText, Qt::white);
+    set(QPalette::Light, systemColor(kHighlight3D));
+    set(QPalette::Midlight, systemColor(kLight3D));
+    set(QPalette::Mid, systemColor(kButtonShadow));
+    set(QPalette::Dark, systemColor(kButtonShadow));
+    set(QPalette::Shadow, systemColor(kDarkShadow3D));
+    set(QPalette::Highlight, color(kHighlight));
+    set(QPalette::HighlightedText, color(kHighlightText));
+    set(QPalette::ToolTipBase, systemColor(kToolTipBack));
+    set(QPalette::ToolTipText, systemColor(kToolTipText));
+    set(QPalette::Link, systemColor(kHotLight));
+    set(QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+    // One colour for all three groups (a selection looks the same in a
+    // window in the background), but disabled texts are grey.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, systemColor(kGreyText));
+    return p;
 }
 
 quint32 value(const QColor& c) { return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16); }
@@ -74,6 +149,23 @@ void installFontSubstitutions() {
 }
 
 bool chineseFontInstalled() { return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty(); }
+
+void keepWindowColours(QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return;
+    const QPalette mixed = w->palette().resolve(parent->palette());
+    // Every colour set explicitly, so that nothing comes from the application.
+    QPalette own = mixed;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            own.setColor(group, role, mixed.color(group, role));
+        }
+    }
+    w->setPalette(own);
+}
 
 void setBackColor(QWidget* w, quint32 bgr) {
     // The colour is the control's own: only the role its kind paints its

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -28,8 +29,15 @@ inline constexpr quint32 kButtonText = 0x80000012;
 inline constexpr quint32 kHighlight = 0x8000000D;
 inline constexpr quint32 kHighlightText = 0x8000000E;
 
-// &H00BBGGRR& to a colour; system colours come from the application palette.
+// &H00BBGGRR& to a colour. System colours are the classic light ones the
+// windows were designed in (systemColor()), whatever the desktop's scheme.
 QColor color(quint32 value);
+// System colour `index` (the low byte of &H800000xx&) of the classic light
+// scheme; the button face for an index the table lacks.
+QColor systemColor(int index);
+// The palette of those colours that every window of the program is drawn in,
+// so that a dark desktop scheme shows the windows as designed.
+QPalette classicPalette();
 // The &H00BBGGRR& value of an RGB colour.
 quint32 value(const QColor& c);
 
@@ -43,6 +51,11 @@ void installFontSubstitutions();
 // Whether some installed font covers Chinese; without one every Chinese text
 // shows as boxes.
 bool chineseFontInstalled();
+
+// A control with a style sheet of its own takes its colours from the
+// application, not from its window: this gives it its window's colours (with
+// those set on the control itself) to keep.
+void keepWindowColours(QWidget* w);
 
 // Back and fore colours of a widget.
 void setBackColor(QWidget* w, quint32 bgr);

@@ -250,8 +250,8 @@ private Q_SLOTS:
         QFETCH(Opener, open);
         fake::Environment env;
         Form* w = open();
-        const QColor white = QApplication::palette().color(QPalette::Base);
-        const QColor face = QApplication::palette().color(QPalette::Button);
+        const QColor white = vb::color(vb::kWindowBackground);
+        const QColor face = vb::color(vb::kButtonFace);
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (c->property("vbBackColor").isValid() || c->styleSheet().size())
                 continue; // a colour of its own
@@ -277,7 +277,7 @@ private Q_SLOTS:
         const QImage shot = w->grab().toImage();
         QCOMPARE(QColor(shot.pixel(2, 2)), vb::color(0x00C0E0FF));
         const QPoint inside = w->Text1->geometry().center() + QPoint(0, w->Text1->height() / 3);
-        QCOMPARE(QColor(shot.pixel(inside)), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(QColor(shot.pixel(inside)), vb::color(vb::kWindowBackground));
     }
 
     // A window opened while an always-on-top window lies where it comes up

@@ -380,9 +380,29 @@ private Q_SLOTS:
         QCOMPARE(vb::value(expected), value);
     }
 
-    void systemColoursComeFromThePalette() {
-        QCOMPARE(vb::color(vb::kButtonFace), QApplication::palette().color(QPalette::Button));
-        QCOMPARE(vb::color(vb::kWindowText), QApplication::palette().color(QPalette::Text));
+    // System colours are the classic light ones the windows were designed
+    // in, whatever the desktop's colour scheme.
+    void systemColours_data() {
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("button face") << vb::kButtonFace << QColor(0xF0, 0xF0, 0xF0);
+        QTest::newRow("window background") << vb::kWindowBackground << QColor(Qt::white);
+        QTest::newRow("window text") << vb::kWindowText << QColor(Qt::black);
+        QTest::newRow("inactive border") << quint32(0x8000000B) << QColor(0xF4, 0xF7, 0xFC);
+        QTest::newRow("3D highlight") << quint32(0x80000014) << QColor(Qt::white);
+        QTest::newRow("beyond the table: button face") << quint32(0x80000040) << QColor(0xF0, 0xF0, 0xF0);
+    }
+    void systemColours() {
+        QFETCH(quint32, value);
+        QFETCH(QColor, expected);
+        QCOMPARE(vb::color(value), expected);
+        // A dark desktop scheme.
+        struct Restore {
+            QPalette desktop = QApplication::palette();
+            ~Restore() { QApplication::setPalette(desktop); }
+        } restore;
+        QApplication::setPalette(QPalette(QColor(0x31, 0x36, 0x3b), QColor(0x2a, 0x2e, 0x32)));
+        QCOMPARE(vb::color(value), expected);
     }
 
     void twips() {
