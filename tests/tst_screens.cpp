@@ -354,6 +354,13 @@ void ScreensTest::render_data() {
     QTest::newRow("form19") << Opener([] { return static_cast<Form*>(form<Form19>()); });
     QTest::newRow("form58") << Opener([] { return static_cast<Form*>(form<Form58>()); });
     QTest::newRow("form38") << Opener([] { return static_cast<Form*>(form<Form38>()); });
+    QTest::newRow("form18") << Opener([] { return static_cast<Form*>(form<Form18>()); });
+    QTest::newRow("form29") << Opener([] { return static_cast<Form*>(form<Form29>()); });
+    QTest::newRow("form25") << Opener([] { return static_cast<Form*>(form<Form25>()); });
+    QTest::newRow("form30") << Opener([] {
+        form<Form30>()->Text1->setText(QStringLiteral("本题考查的是关系运算。\r\n答案：C"));
+        return static_cast<Form*>(form<Form30>());
+    });
     // The study-subject window on several subjects, and the public-basics practice page.
     const auto studyWindow = [](int subject, int position) {
         return Opener([subject, position] {
