@@ -1,3 +1,4 @@
+#include "common/fontcheck.h"
 #include "common/form.h"
 #include "common/translations.h"
 #include "common/vb.h"
@@ -60,12 +61,15 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("LUMBRA_BENCH_FIRST_PAINT"))
         start->installEventFilter(&probe);
     start->Show();
-    // Asking the font database for Chinese fonts scans every installed font:
-    // done once the start screen is up, not before its first paint.
+    // Asking the font database which fonts cover Chinese scans every
+    // installed font: done once the start screen is up, not before its first
+    // paint. Without such a font the learner is told in a box.
     QTimer::singleShot(1000, &app, [] {
-        if (!vb::chineseFontInstalled())
-            std::fprintf(stderr, "lumbra: no installed font covers Chinese, so every Chinese text shows as boxes.\n"
-                                 "Install one, for example: sudo apt install fonts-noto-cjk\n");
+        const QList<fontcheck::Family> fonts = fontcheck::installed();
+        const QString notice = fontcheck::missingChineseNotice(fonts);
+        if (!notice.isEmpty())
+            std::fprintf(stderr, "lumbra: %s\n", qPrintable(notice));
+        fontcheck::tellWhenChineseMissing(fonts);
     });
 
     const int rc = QApplication::exec();

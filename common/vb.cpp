@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLineEdit>
 
 #include <QPalette>
@@ -147,8 +146,6 @@ void installFontSubstitutions() {
                                   QStringLiteral("华文中宋"), QStringLiteral("华文新魏")})
         QFont::insertSubstitutions(family, familiesFor(family));
 }
-
-bool chineseFontInstalled() { return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty(); }
 
 void keepWindowColours(QWidget* w) {
     const QWidget* parent = w->parentWidget();

@@ -48,10 +48,6 @@ QFont font(const QString& family, double points, bool bold = false, bool underli
 // CJK font whose Latin glyphs are half-width and fixed, so texts laid out with
 // blanks stay aligned.
 void installFontSubstitutions();
-// Whether some installed font covers Chinese; without one every Chinese text
-// shows as boxes.
-bool chineseFontInstalled();
-
 // A control with a style sheet of its own takes its colours from the
 // application, not from its window: this gives it its window's colours (with
 // those set on the control itself) to keep.

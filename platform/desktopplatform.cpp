@@ -88,20 +88,22 @@ public:
             Button result;
         };
         std::vector<Choice> choices;
-        const auto add = [&](const char* caption, QMessageBox::ButtonRole role, Button result) {
-            QPushButton* b = box.addButton(QString::fromUtf8(caption), role);
-            b->setAccessibleName(QString::fromUtf8(caption));
+        const bool latin = flags & MbLatinButtons;
+        const auto add = [&](const char* chinese, const char* english, QMessageBox::ButtonRole role, Button result) {
+            const QString caption = latin ? QString::fromLatin1(english) : QString::fromUtf8(chinese);
+            QPushButton* b = box.addButton(caption, role);
+            b->setAccessibleName(caption);
             choices.push_back({b, result});
         };
         const int kind = flags & 0x0F;
         if (kind == MbYesNo) {
-            add("是", QMessageBox::YesRole, Button::Yes);
-            add("否", QMessageBox::NoRole, Button::No);
+            add("是", "Yes", QMessageBox::YesRole, Button::Yes);
+            add("否", "No", QMessageBox::NoRole, Button::No);
         } else if (kind == MbOkCancel) {
-            add("确定", QMessageBox::AcceptRole, Button::Ok);
-            add("取消", QMessageBox::RejectRole, Button::Cancel);
+            add("确定", "OK", QMessageBox::AcceptRole, Button::Ok);
+            add("取消", "Cancel", QMessageBox::RejectRole, Button::Cancel);
         } else {
-            add("确定", QMessageBox::AcceptRole, Button::Ok);
+            add("确定", "OK", QMessageBox::AcceptRole, Button::Ok);
         }
         const std::size_t def = (flags & MbDefButton2) && choices.size() > 1 ? 1 : 0;
         box.setDefaultButton(choices[def].button);

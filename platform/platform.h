@@ -27,6 +27,9 @@ enum MessageFlags : int {
     MbIconQuestion = 0x20,
     MbIconWarning = 0x30,
     MbDefButton2 = 0x100,
+    // The program's own: buttons captioned in Latin letters ("OK"), for a box
+    // that must read without a Chinese font.
+    MbLatinButtons = 0x10000,
 };
 
 enum class Button { Ok, Cancel, Yes, No };

@@ -11,6 +11,7 @@
 #include "answering/form31.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
+#include "common/fontcheck.h"
 #include "common/form.h"
 #include "common/itemstore.h"
 #include "common/vb.h"
@@ -35,6 +36,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +45,8 @@
 
 using Opener = std::function<Form*()>;
 Q_DECLARE_METATYPE(Opener)
+using Fonts = QList<fontcheck::Family>;
+Q_DECLARE_METATYPE(Fonts)
 
 namespace {
 
@@ -385,6 +389,64 @@ private Q_SLOTS:
         });
         boxes->show(owner, QStringLiteral("只有勾选了已阅读才能进行考试！"), platform::MbOkCancel, title);
         QVERIFY(seen);
+    }
+
+    // Without a font that covers Simplified Chinese the learner is told so,
+    // in a box that reads without one: Latin letters only, the package to
+    // install named, owned by no window.
+    void missingChineseFontIsTold_data() {
+        QTest::addColumn<Fonts>("fonts");
+        QTest::addColumn<bool>("told");
+        using DB = QFontDatabase;
+        const fontcheck::Family latin{QStringLiteral("DejaVu Sans"), {DB::Latin, DB::Greek, DB::Cyrillic}};
+        QTest::newRow("no font at all") << Fonts{} << true;
+        QTest::newRow("Latin fonts only") << Fonts{latin, {QStringLiteral("DejaVu Serif"), {DB::Latin}}} << true;
+        QTest::newRow("Traditional Chinese only")
+            << Fonts{latin, {QStringLiteral("AR PL UMing TW"), {DB::Latin, DB::TraditionalChinese}}} << true;
+        QTest::newRow("Japanese only") << Fonts{latin, {QStringLiteral("IPAGothic"), {DB::Latin, DB::Japanese}}}
+                                       << true;
+        QTest::newRow("a Simplified Chinese font among others")
+            << Fonts{latin, {QStringLiteral("WenQuanYi Zen Hei"), {DB::Latin, DB::SimplifiedChinese}}} << false;
+        QTest::newRow("the CJK family") << Fonts{{QStringLiteral("Noto Sans CJK SC"),
+                                                  {DB::Latin, DB::SimplifiedChinese, DB::TraditionalChinese,
+                                                   DB::Japanese, DB::Korean}}}
+                                        << false;
+    }
+    void missingChineseFontIsTold() {
+        QFETCH(Fonts, fonts);
+        QFETCH(bool, told);
+        fake::Environment env;
+        const QString notice = fontcheck::missingChineseNotice(fonts);
+        QCOMPARE(!notice.isEmpty(), told);
+        QCOMPARE(fontcheck::tellWhenChineseMissing(fonts), told);
+        QCOMPARE(env.messages.shown.size(), told ? 1 : 0);
+        if (!told)
+            return;
+        const fake::Box& box = env.messages.shown.first();
+        QCOMPARE(box.text, notice);
+        QVERIFY(!box.owner);
+        QVERIFY(box.flags & platform::MbLatinButtons);
+        QVERIFY(notice.contains(QStringLiteral("sudo apt install fonts-noto-cjk")));
+        const QString title = box.title.isEmpty() ? QString::fromLatin1(platform::kProgramTitle) : box.title;
+        for (const QChar c : notice + title)
+            QVERIFY2(c.unicode() < 0x80, qPrintable(notice));
+    }
+
+    // A real box asked for Latin buttons has them.
+    void latinButtons() {
+        fake::Environment env;
+        const auto boxes = platform::desktopMessageBoxes();
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons())
+                captions.append(b->text());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        boxes->show(nullptr, QStringLiteral("No installed font covers Chinese."),
+                    platform::MbOkCancel | platform::MbLatinButtons, QString());
+        QCOMPARE(captions, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
     }
 };
 
