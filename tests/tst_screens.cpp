@@ -646,8 +646,12 @@ void ScreensTest::popupsReadableOnADarkDesktop() {
             const QImage shot = m->grab().toImage();
             for (QAction* a : m->actions()) {
                 const Reading r = readText(shot, m->actionGeometry(a).adjusted(2, 1, -2, -1));
-                if (r.ratio < 4.5)
-                    unreadable.append(QStringLiteral("menu item \"%1\": %2:1").arg(a->text()).arg(r.ratio));
+                // Readable, and drawn in the window's light colours.
+                if (r.ratio < 4.5 || luminance(r.ground) < 0.7)
+                    unreadable.append(QStringLiteral("menu item \"%1\": %2:1 on %3")
+                                          .arg(a->text())
+                                          .arg(r.ratio)
+                                          .arg(QColor(r.ground).name()));
             }
         }
     };
