@@ -84,6 +84,7 @@ Form20::Form20() {
     Label5->setWordWrap(false);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label5->setGeometry(paneFeedback());
+    Label5->setAnnounced(true);
 
     Command1 = new CommandButton(Frame1, QStringLiteral("试题评析"));
     Command1->setBackColor(0x0000FFFF);
@@ -137,6 +138,7 @@ QList<QRect> Form20::keepClear() const {
 void Form20::Form_Load() {
     for (int i = 0; i < 4; ++i)
         Option1(i)->setValue(false);
+    describeCard();
 }
 
 // "试题评析": the analysis window holds the text written when the question
@@ -161,6 +163,19 @@ void Form20::clearPane() {
         Option1(i)->setValue(false);
     for (int i = 1; i <= answering::kQuestions; ++i)
         setBold(Label3(i), false);
+    describeCard();
+}
+
+// What the card's colours and bold number show, for assistive technology.
+void Form20::describeCard() {
+    for (int n = 1; n <= answering::kQuestions; ++n) {
+        Label* number = Label3(n);
+        QString status =
+            number->BackColor() == mockexam::kAnsweredBack ? QStringLiteral("已作答") : QStringLiteral("未作答");
+        if (number->font().bold())
+            status += QStringLiteral("，当前试题");
+        number->setAccessibleDescription(status);
+    }
 }
 
 void Form20::showQuestion(int n) {
@@ -174,6 +189,7 @@ void Form20::showQuestion(int n) {
     Option1(2)->setCaption(s.OptionC(n));
     Option1(3)->setCaption(s.OptionD(n));
     form<Form9>()->Text1->setText(answering::analysisText(s.Answer(n), s.Analysis(n)));
+    describeCard();
 }
 
 void Form20::Label3_Click(int index) {
@@ -210,6 +226,7 @@ void Form20::Option1_Click(int) {
     const int n = s.CurrentChoice;
     if (n >= 1 && n <= answering::kQuestions) {
         examrun::showAnswered(Label3(n), Shape2(n));
+        describeCard();
         examrun::markAnswered(n);
         // The first write loads the result sheet, hidden; its load fills the
         // key column before the row is written.

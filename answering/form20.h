@@ -54,4 +54,5 @@ protected:
 private:
     void clearPane();
     void showQuestion(int n);
+    void describeCard();
 };

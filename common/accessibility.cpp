@@ -3,14 +3,284 @@
 #include "common/controls.h"
 #include "common/form.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
 
 namespace accessibility {
 
 QString closeAction() { return QStringLiteral("关闭"); }
 
 namespace {
+
+// The object that carries a window's announcements: it takes no room, no
+// input and no focus.
+class Announcer final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+// ---- Lists and combo boxes ----------------------------------------------------
+
+// The combo box whose drop-down list `view` is, or null.
+ComboBox* comboOf(const QAbstractItemView* view) {
+    const QObject* container = view ? view->parent() : nullptr;
+    return container ? qobject_cast<ComboBox*>(container->parent()) : nullptr;
+}
+
+// The row the list or box has chosen: the list's current item, the box's item.
+int chosenRow(const QAbstractItemView* view) {
+    if (auto* list = qobject_cast<const ListBox*>(view))
+        return list->currentRow();
+    if (ComboBox* box = comboOf(view))
+        return box->currentIndex();
+    return -1;
+}
+
+void pickRow(QAbstractItemView* view, int row) {
+    if (auto* list = qobject_cast<ListBox*>(view))
+        list->pick(row);
+    else if (ComboBox* box = comboOf(view))
+        box->pick(row);
+}
+
+int itemCount(const QAbstractItemView* view) {
+    return view && view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+}
+
+// One item of a list or of a combo box's list.
+class Item final : public QAccessibleInterface,
+                   public QAccessibleActionInterface,
+                   public QAccessibleTableCellInterface {
+public:
+    Item(QAbstractItemView* view, int row) : m_view(view), m_row(row) {}
+
+    bool isValid() const override { return m_view && m_row < itemCount(m_view); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return index().data(Qt::DisplayRole).toString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = m_view->visualRect(index());
+        return QRect(m_view->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = m_row == chosenRow(m_view);
+        // Only a list that has the keyboard focus gives it to its item: a
+        // hidden window's list claims nothing.
+        s.focused = m_view->hasFocus() && m_view->currentIndex().row() == m_row;
+        s.disabled = !m_view->isEnabled();
+        s.invisible = !m_view->isVisible() || !m_view->viewport()->rect().intersects(m_view->visualRect(index()));
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    // Pressing an item, or toggling it, picks it.
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString& name) override {
+        if (isValid() && (name == pressAction() || name == toggleAction()))
+            pickRow(m_view, m_row);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QModelIndex index() const { return m_view->model()->index(m_row, 0, m_view->rootIndex()); }
+    QPointer<QAbstractItemView> m_view;
+    int m_row;
+};
+
+// A list box, or the drop-down list of a combo box: a list of items of
+// which one is chosen, that is also a table of one column, so that
+// selecting a row picks its item.
+class ItemList final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit ItemList(QAbstractItemView* view) : QAccessibleWidget(view, QAccessible::List) {}
+    ~ItemList() override {
+        for (QAccessible::Id id : std::as_const(m_items))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(widget()); }
+
+    QAccessibleInterface* parent() const override {
+        if (ComboBox* box = comboOf(view()))
+            return QAccessible::queryAccessibleInterface(box);
+        return QAccessibleWidget::parent();
+    }
+    int childCount() const override { return itemCount(view()); }
+    QAccessibleInterface* child(int row) const override {
+        if (row < 0 || row >= itemCount(view()))
+            return nullptr;
+        if (const auto it = m_items.constFind(row); it != m_items.constEnd())
+            return QAccessible::accessibleInterface(it.value());
+        auto* item = new Item(view(), row);
+        m_items.insert(row, QAccessible::registerAccessibleInterface(item));
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == c)
+                return it.key();
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QModelIndex i = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return i.isValid() ? child(i.row()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            const int row = chosenRow(view());
+            return row >= 0 ? view()->model()->index(row, 0, view()->rootIndex()).data().toString() : QString();
+        }
+        if (t == QAccessible::Name) {
+            if (ComboBox* box = comboOf(view()))
+                return box->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return column == 0 ? child(row) : nullptr; }
+    int selectedCellCount() const override { return chosenRow(view()) >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QAccessibleInterface* c = child(chosenRow(view()));
+        return c ? QList<QAccessibleInterface*>{c} : QList<QAccessibleInterface*>{};
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return selectedCellCount(); }
+    int columnCount() const override { return 1; }
+    int rowCount() const override { return itemCount(view()); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override {
+        const int row = chosenRow(view());
+        return row >= 0 ? QList<int>{row} : QList<int>{};
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override { return row >= 0 && row == chosenRow(view()); }
+    // Selecting a row picks its item; the choice cannot be taken away.
+    bool selectRow(int row) override {
+        pickRow(view(), row);
+        return isRowSelected(row);
+    }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {
+        // Items stand for rows; rows that are gone take their items along.
+        const int rows = itemCount(view());
+        for (auto it = m_items.begin(); it != m_items.end();) {
+            if (it.key() >= rows) {
+                QAccessible::deleteAccessibleInterface(it.value());
+                it = m_items.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_items;
+};
+
+// A combo box: named by its label, its item as its value, its list and its
+// text field as children; its press opens the list.
+class Choice final : public QAccessibleWidget {
+public:
+    explicit Choice(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    ComboBox* box() const { return static_cast<ComboBox*>(widget()); }
+
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int i) const override {
+        if (i == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (i == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (!c)
+            return -1;
+        if (c->object() == box()->view())
+            return 0;
+        if (box()->lineEdit() && c->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        s.editable = box()->isEditable();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name != showMenuAction() && name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (box()->isEnabled() && box()->isVisible() && !runtime::blockedByModal(box()))
+            box()->showPopup();
+    }
+};
 
 // A control that takes a Click: a push button, radio button, check box or
 // link, pressed through its own click so that every rule of the runtime holds.
@@ -83,8 +353,10 @@ class Window final : public QAccessibleWidget {
 public:
     explicit Window(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return widget()->windowTitle();
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? widget()->windowTitle() : name;
+        }
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return QStringList{closeAction()} + QAccessibleWidget::actionNames(); }
@@ -114,10 +386,34 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new Clickable(w, QAccessible::StaticText); // its role follows its handler
     if (className == QLatin1String("Form"))
         return new Window(w);
+    if (className == QLatin1String("ComboBox"))
+        return new Choice(static_cast<ComboBox*>(w));
+    if (className == QLatin1String("ListBox"))
+        return new ItemList(static_cast<ListBox*>(w));
+    if (className == QLatin1String("QListView") && comboOf(static_cast<QAbstractItemView*>(w)))
+        return new ItemList(static_cast<QAbstractItemView*>(w));
+    if (qobject_cast<Announcer*>(w))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     return nullptr;
 }
 
 } // namespace
+
+void announce(QWidget* source, const QString& text) {
+    QWidget* window = source ? source->window() : nullptr;
+    if (!window || !window->isVisible() || text.trimmed().isEmpty())
+        return;
+    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    // Shown anew with the text as its name: screen readers present a
+    // notification as it appears, also when the same text comes twice.
+    announcer->hide();
+    announcer->setAccessibleName(text);
+    announcer->show();
+    QAccessibleEvent alert(announcer, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
 
 void install() {
     static const bool installed = [] {
@@ -128,3 +424,5 @@ void install() {
 }
 
 } // namespace accessibility
+
+#include "accessibility.moc"

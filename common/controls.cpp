@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include "common/accessibility.h"
 #include "common/form.h"
 #include "common/vb.h"
 #include "platform/platform.h"
@@ -20,7 +21,46 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 
 void Label::setCaption(const QString& c) {
     setText(c);
-    setAccessibleName(c);
+    updateName();
+    if (m_announced && !c.trimmed().isEmpty())
+        accessibility::announce(this, accessibleName());
+}
+
+void Label::setTopic(const QString& topic) {
+    m_topic = topic;
+    updateName();
+}
+
+void Label::updateName() {
+    const QString c = text();
+    setAccessibleName(m_topic.isEmpty()       ? c
+                      : c.trimmed().isEmpty() ? m_topic
+                                              : m_topic + QStringLiteral("：") + c.trimmed());
+}
+
+void showFocus(QStyleOption* option, const QWidget* control) {
+    if (control->hasFocus())
+        option->state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+}
+
+void drawFocusFrame(QPainter& p, const QRect& r, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    const QRect outer = r.adjusted(0, 0, -1, -1);
+    p.setPen(QPen(color.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black), 1));
+    p.drawRect(outer.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(color, 1));
+    p.drawRect(outer);
+    p.restore();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (m_click && hasFocus()) {
+        QPainter p(this);
+        drawFocusFrame(p, rect(), palette().color(foregroundRole()));
+    }
 }
 
 quint32 Label::BackColor() const { return vb::backColor(this); }
@@ -66,6 +106,11 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushBut
     setAccessibleName(caption);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { runtime::dispatchInput(this, m_click); });
+}
+
+void CommandButton::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    showFocus(option, this);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e) {
@@ -114,11 +159,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     if (m_painter)
         m_painter(p, rect(), m_hover);
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(31, 78, 156), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (hasFocus())
+        drawFocusFrame(p, rect(), QColor(31, 78, 156));
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) { m_pressed = e->button() == Qt::LeftButton; }
@@ -168,6 +210,11 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     });
 }
 
+void OptionButton::initStyleOption(QStyleOptionButton* option) const {
+    QRadioButton::initStyleOption(option);
+    showFocus(option, this);
+}
+
 void OptionButton::setCaption(const QString& c) {
     m_caption = c;
     setText(shownCaption(c));
@@ -196,6 +243,11 @@ void OptionButton::setValue(bool on) {
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
     setAccessibleName(caption);
     connect(this, &QCheckBox::clicked, this, [this] { runtime::dispatchInput(this, m_click); });
+}
+
+void CheckBox::initStyleOption(QStyleOptionButton* option) const {
+    QCheckBox::initStyleOption(option);
+    showFocus(option, this);
 }
 
 // ---- TextBox ---------------------------------------------------------------------
@@ -239,6 +291,24 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     QPlainTextEdit::insertFromMimeData(source);
 }
 
+void TextBox::paintEvent(QPaintEvent* e) {
+    QPlainTextEdit::paintEvent(e);
+    if (hasFocus()) {
+        QPainter p(viewport());
+        drawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Highlight));
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    viewport()->update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    viewport()->update();
+}
+
 void TextBox::setLocked(bool on) {
     setReadOnly(on);
     // A locked box shows no blinking caret; the learner still selects,
@@ -277,6 +347,40 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
         if (!m_silent && row >= 0)
             runtime::dispatchInput(this, m_click);
     });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { keepSelectionOnCurrent(); });
+}
+
+void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
+    QListWidget::initViewItemOption(option);
+    // The current item's focus frame shows whenever the list has the focus.
+    if (hasFocus())
+        option->state |= QStyle::State_KeyboardFocusChange;
+}
+
+void ListBox::pick(int row) {
+    if (row < 0 || row >= count() || !isEnabled() || !isVisible() || runtime::blockedByModal(this))
+        return;
+    // As a click on the item: Click runs when the item was not the current one.
+    setCurrentRow(row);
+}
+
+// Qt moves the current item before it selects, so a selection elsewhere
+// comes from around the list (assistive technology): it is a pick. A
+// selection taken off the current item (a click beside the items, a
+// Ctrl+click) is put back.
+void ListBox::keepSelectionOnCurrent() {
+    if (m_silent)
+        return;
+    const QModelIndexList chosen = selectionModel()->selectedIndexes();
+    if (chosen.size() == 1 && chosen.first().row() != currentRow())
+        pick(chosen.first().row());
+    const int row = currentRow();
+    const QModelIndexList now = selectionModel()->selectedIndexes();
+    if (row < 0 || (now.size() == 1 && now.first().row() == row))
+        return;
+    m_silent = true;
+    selectionModel()->select(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    m_silent = false;
 }
 
 void ListBox::AddItem(const QString& item) {
@@ -342,6 +446,11 @@ void ComboBox::hidePopup() {
     QComboBox::hidePopup();
 }
 
+void ComboBox::initStyleOption(QStyleOptionComboBox* option) const {
+    QComboBox::initStyleOption(option);
+    showFocus(option, this);
+}
+
 void ComboBox::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Up:
@@ -356,9 +465,25 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
     QComboBox::keyPressEvent(e);
 }
 
-void ComboBox::wheelEvent(QWheelEvent* e) {
-    pickFromList();
-    QComboBox::wheelEvent(e);
+// A wheel turn over the closed box picks nothing: only a deliberate pick
+// from the list changes the item.
+void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
+
+void ComboBox::setText(const QString& t) {
+    // The list opens on the item the text names, and the arrow keys step
+    // on from there.
+    const int row = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row != currentIndex())
+        setCurrentIndex(row);
+    setEditText(t);
 }
 
-void ComboBox::setText(const QString& t) { setEditText(t); }
+void ComboBox::pick(int row) {
+    if (row < 0 || row >= count() || !isEnabled() || !isVisible() || runtime::blockedByModal(this))
+        return;
+    if (view()->isVisible())
+        QComboBox::hidePopup();
+    m_pick = false;
+    setCurrentIndex(row);
+    runtime::dispatchInput(this, m_click);
+}

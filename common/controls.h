@@ -7,13 +7,18 @@
 //   setValue(false) clears it and raises nothing.
 // - ListBox: setListIndex(i) selects position i and runs Click before it
 //   returns; a selection by the learner runs Click. Filling or clearing the
-//   list raises nothing.
+//   list raises nothing. The selected item is always the current one: a
+//   click beside the items or a Ctrl+click on the selected one keeps it.
 // - ComboBox: an editable text with a drop-down list; picking from the list
-//   (or stepping through it with the arrow keys or the wheel) runs Click.
-//   Typing, Enter in the text field, leaving it and setText() raise nothing,
-//   also when the typed text equals an item.
+//   (or stepping through it with the arrow keys on the closed box) runs
+//   Click. The wheel over the closed box does nothing. Typing, Enter in the
+//   text field, leaving it and setText() raise nothing, also when the typed
+//   text equals an item; setText() makes the item it names the current one.
+// - A pick through assistive technology (pick()) is a pick by the learner:
+//   it runs Click as a click does, and does nothing while the control's
+//   window is hidden or blocked by a modal box.
 // Every clickable control carries an accessible name: its caption, or the
-// words its picture shows.
+// words its picture shows. Every control that takes the focus shows it.
 #pragma once
 
 #include <QCheckBox>
@@ -24,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 #include <functional>
 #include <map>
@@ -38,6 +44,12 @@ public:
     explicit Label(QWidget* parent, const QString& caption = {});
     QString Caption() const { return text(); }
     void setCaption(const QString& c);
+    // What the caption is ("本单元测验得分"): assistive technology then reads
+    // "topic：caption", or the topic alone while the caption is empty.
+    void setTopic(const QString& topic);
+    // A line that answers the learner (a verdict, a score): each caption
+    // that is not empty is announced to assistive technology as it appears.
+    void setAnnounced(bool on) { m_announced = on; }
     quint32 BackColor() const;
     void setBackColor(quint32 bgr);
     void setForeColor(quint32 bgr);
@@ -51,15 +63,29 @@ public:
     bool isLink() const { return m_link; }
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void updateName();
     Handler m_click;
+    QString m_topic;
     bool m_pressed = false;
     bool m_link = false;
+    bool m_announced = false;
 };
+
+// The style option of a control with the focus: marked so that the style
+// draws its focus frame, whether the focus came by keyboard, by mouse or
+// with the window (styles draw it after a Tab key only).
+void showFocus(QStyleOption* option, const QWidget* control);
+
+// Draws the focus frame of a control that paints itself: a line inside
+// `r` in `color` (the control's text colour, which its background is made to
+// carry) over a line in the opposite shade, so that it shows on any picture.
+void drawFocusFrame(QPainter& p, const QRect& r, const QColor& color);
 
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -72,6 +98,7 @@ public:
     void onClick(Handler h) { m_click = std::move(h); }
 
 protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -116,6 +143,9 @@ public:
     void setValue(bool on);
     void onClick(Handler h) { m_click = std::move(h); }
 
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
+
 private:
     Handler m_click;
     QString m_caption;
@@ -130,6 +160,9 @@ public:
     void setValue(bool on) { setChecked(on); }
     // Click: the learner ticks or unticks the box.
     void onClick(Handler h) { m_click = std::move(h); }
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
 
 private:
     Handler m_click;
@@ -153,6 +186,10 @@ protected:
     // nothing, and a locked box never changes.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // A locked box has no caret: a frame inside its edge shows the focus.
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // A text box whose right-button press switches the box off and on again, so
@@ -189,8 +226,14 @@ public:
     QString Text() const;
     QString List(int i) const;
     void onClick(Handler h) { m_click = std::move(h); }
+    // Item `row` picked by the learner through assistive technology.
+    void pick(int row);
+
+protected:
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
 
 private:
+    void keepSelectionOnCurrent();
     Handler m_click;
     bool m_silent = false;
 };
@@ -204,8 +247,12 @@ public:
     void setText(const QString& t);
     void onClick(Handler h) { m_click = std::move(h); }
     void hidePopup() override;
+    // Item `row` picked from the list by the learner through assistive
+    // technology: it becomes the box's item and Click runs.
+    void pick(int row);
 
 protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 

@@ -35,11 +35,11 @@ Form15::Form15() {
         return value;
     };
     Label18 = count(QStringLiteral("23"), 0);
-    Label18->setAccessibleName(QStringLiteral("试题总数"));
+    Label18->setTopic(QStringLiteral("试题总数"));
     Label21 = count(QStringLiteral("0"), 1);
-    Label21->setAccessibleName(QStringLiteral("已答题数"));
+    Label21->setTopic(QStringLiteral("已答题数"));
     Label24 = count(QStringLiteral("0"), 2);
-    Label24->setAccessibleName(QStringLiteral("未答题数"));
+    Label24->setTopic(QStringLiteral("未答题数"));
     Label3.add(0, count(QStringLiteral("0"), 3));
 
     for (int b = 0; b < 4; ++b) {
@@ -61,6 +61,7 @@ Form15::Form15() {
         const int inset = r.width() / 5;
         number->setGeometry(r.adjusted(inset, inset, -inset, -inset));
         number->setBackColor(0x00FFFFFF);
+        number->setAccessibleDescription(QStringLiteral("未作答"));
         Label3.add(n, number);
     }
 
@@ -78,7 +79,7 @@ Form15::Form15() {
     };
     Label4 = line(QStringLiteral("有"), 150, 22, Qt::AlignRight);
     Label5 = line(QStringLiteral("0"), 172, 34, Qt::AlignHCenter);
-    Label5->setAccessibleName(QStringLiteral("未作答题数"));
+    Label5->setTopic(QStringLiteral("未作答题数"));
     Label6 = line(QStringLiteral("试题未作答，确认交卷？"), 206, 240, Qt::AlignLeft);
 
     Command1 = new CommandButton(Frame7, QStringLiteral("确定"));

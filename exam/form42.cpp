@@ -18,6 +18,8 @@ using namespace mockexam;
 
 Form42::Form42() {
     setCaption(QStringLiteral("Form42"));
+    // The caption is never displayed: assistive technology hears what the bar is.
+    setAccessibleName(QStringLiteral("考试时间"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setClientSizeTwips(13515, 630);
     moveTwips(600, 0);
@@ -38,10 +40,10 @@ Form42::Form42() {
         return l;
     };
     Label5 = clock(QStringLiteral("119"), Qt::AlignRight, examart::timeBarMinutes());
-    Label5->setAccessibleName(QStringLiteral("剩余分钟"));
+    Label5->setTopic(QStringLiteral("剩余分钟"));
     Label4 = clock(QStringLiteral(":"), Qt::AlignHCenter, examart::timeBarColon());
     Label3 = clock(QStringLiteral("60"), Qt::AlignLeft, examart::timeBarSeconds());
-    Label3->setAccessibleName(QStringLiteral("秒"));
+    Label3->setTopic(QStringLiteral("秒"));
 
     const auto button = [this](const QString& caption, int slot) {
         auto* l = new Label(Frame5, caption);

@@ -16,6 +16,8 @@ QString Form46::endPassword() {
 
 Form46::Form46() {
     setCaption(QStringLiteral("Form46"));
+    // The caption is never displayed: assistive technology hears what the screen is.
+    setAccessibleName(QStringLiteral("交卷处理"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
     resize(vb::twips(15360), vb::twips(11520));

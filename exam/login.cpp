@@ -36,6 +36,8 @@ PictureButton* LoginPage::hotSpot(const QString& words, const QRect& r, PictureB
 // ---- Form12: the login page ------------------------------------------------------
 
 Form12::Form12() : LoginPage(15255, 9225, examart::loginBackground) {
+    // The page has no caption: assistive technology hears what it is.
+    setAccessibleName(QStringLiteral("考生登录"));
     Text1 = new LineBox(Frame1, kAdmissionNo);
     Text1->setFont(vb::font(QStringLiteral("宋体"), 18, true));
     Text1->setGeometry(examart::loginField());
@@ -110,7 +112,7 @@ Form13::Form13() : LoginPage(15360, 9600, examart::detailsBackground) {
         l->setFont(vb::font(QStringLiteral("宋体"), 10.5));
         l->setWordWrap(false);
         l->setGeometry(r);
-        l->setAccessibleName(name);
+        l->setTopic(name);
         return l;
     };
     Label2 = value(kAdmissionNo, examart::detailsValue(0), QStringLiteral("准考证号"));

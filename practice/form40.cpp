@@ -1,5 +1,6 @@
 #include "practice/form40.h"
 
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -11,6 +12,7 @@
 #include "shell/form9.h"
 #include "study/form2.h"
 
+#include <QShowEvent>
 #include <QTextOption>
 
 namespace {
@@ -93,6 +95,19 @@ Form40::Form40() {
     Label5->setFont(vb::font(QStringLiteral("宋体"), 12));
     Label5->setForeColor(kRed);
     Label5->setGeometry(vb::twipsRect(240, 5760, 3735, 375));
+    Label5->setAnnounced(true);
+
+    // Tab order: as the controls stand, top to bottom and left to right.
+    QWidget* const chain[] = {List1,        Text1,    Optbutton(0), Optbutton(1), Optbutton(2),
+                              Optbutton(3), Command2, cmd(0),       cmd(1),       Command5};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form40::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    if (!m_hasBank && !e->spontaneous())
+        accessibility::announce(Text1, Text1->Text());
 }
 
 void Form40::Form_Load() {

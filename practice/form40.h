@@ -47,6 +47,8 @@ public:
 protected:
     void Form_Load() override;
     void closeBox() override { Command5_Click(); }
+    // A page without questions says so to assistive technology as it comes up.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void showCurrentItem();

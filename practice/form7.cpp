@@ -1,5 +1,6 @@
 #include "practice/form7.h"
 
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -10,6 +11,8 @@
 #include "shell/artwork.h"
 #include "shell/form9.h"
 #include "study/form2.h"
+
+#include <QShowEvent>
 
 namespace {
 
@@ -77,6 +80,12 @@ Form7::Form7() {
     Command8 = new CommandButton(this, QStringLiteral("返回"));
     Command8->setGeometry(vb::twipsRect(9120, 6000, 735, 375));
     Command8->onClick([this] { Command8_Click(); });
+}
+
+void Form7::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    if (!m_hasBank && !e->spontaneous())
+        accessibility::announce(Text1, Text1->Text());
 }
 
 void Form7::Form_Load() {

@@ -44,6 +44,8 @@ public:
 protected:
     void Form_Load() override;
     void closeBox() override { Command8_Click(); }
+    // A page without tasks says so to assistive technology as it comes up.
+    void showEvent(QShowEvent* e) override;
 
 private:
     bool m_hasBank = false;

@@ -36,11 +36,16 @@ Frame* frame(QWidget* parent, const QRect& r) {
 
 } // namespace
 
-ReviewCell::ReviewCell(QWidget* parent, const QString& name) : Label(parent), m_name(name) { setCaption({}); }
+ReviewCell::ReviewCell(QWidget* parent, const QString& name) : Label(parent) { setTopic(name); }
 
-void ReviewCell::setCaption(const QString& c) {
-    Label::setCaption(c);
-    setAccessibleName(c.isEmpty() ? m_name : m_name + QStringLiteral("：") + c);
+ReviewNumber::ReviewNumber(QWidget* parent, int n) : Label(parent, QString::number(n)) {
+    setAccessibleName(QStringLiteral("第%1题").arg(n));
+    setBackColor(quizzes::kUnanswered);
+}
+
+void ReviewNumber::setBackColor(quint32 bgr) {
+    Label::setBackColor(bgr);
+    setAccessibleDescription(quizzes::reviewStatusName(bgr));
 }
 
 Form3::Form3() {
@@ -72,11 +77,11 @@ Form3::Form3() {
     for (int n = 1; n <= quizzes::kUnitQuestions; ++n) {
         const int left = 1440 + 240 * (n - 1);
         const QString question = QStringLiteral("第%1题").arg(n);
-        Label* number = label(Frame3, QString::number(n), vb::twipsRect(left, 360, 255, 255), Qt::AlignCenter,
-                              quizzes::kUnanswered);
+        auto* number = new ReviewNumber(Frame3, n);
+        number->setAlignment(Qt::AlignCenter);
+        number->setGeometry(vb::twipsRect(left, 360, 255, 255));
         number->setWordWrap(false);
         number->onClick([this, n] { Label3_Click(n); });
-        number->setAccessibleName(question);
         Label3.add(n, number);
         const auto cell = [&](int top, const QString& row) {
             auto* c = new ReviewCell(Frame3, question + row);
@@ -91,12 +96,14 @@ Form3::Form3() {
         Label6.add(n, cell(840, QStringLiteral("本题正确答案")));
     }
 
-    // The legend: fixed captions and swatches; clicks on it do nothing.
+    // The legend: fixed captions and swatches; clicks on it do nothing. A
+    // swatch is named by what its colour means.
     const auto legend = [this](const QString& caption, int left, quint32 colour, Label** captionLabel, Label** swatch) {
         *captionLabel = label(Frame3, caption, vb::twipsRect(left, 1200, 975, 255), Qt::AlignLeft, kWhite);
         (*captionLabel)->setWordWrap(false);
         *swatch = label(Frame3, QString(), vb::twipsRect(left + 960, 1200, 375, 255), Qt::AlignCenter, colour);
         setBorder(*swatch);
+        (*swatch)->setAccessibleName(quizzes::reviewStatusName(colour));
     };
     legend(QStringLiteral("当前试题："), 1440, quizzes::kCurrent, &Label13, &Label59);
     legend(QStringLiteral("未做试题："), 3000, quizzes::kLegendUnanswered, &Label11, &Label63);
@@ -119,7 +126,8 @@ Form3::Form3() {
     Label157->setFont(vb::font(QStringLiteral("宋体"), 21.75, true));
     Label157->setWordWrap(false);
     setBorder(Label157);
-    Label157->setAccessibleName(QStringLiteral("本单元测验得分"));
+    Label157->setTopic(QStringLiteral("本单元测验得分"));
+    Label157->setAnnounced(true);
     Label139 = label(Frame3, QStringLiteral("结论"), vb::twipsRect(480, 3480, 855, 375), Qt::AlignCenter, kWhite);
     Label139->setFont(heading);
     setBorder(Label139);
@@ -133,7 +141,7 @@ Form3::Form3() {
                      vb::twipsRect(2040, 120, 5175, 255), Qt::AlignLeft, 0x00FFFF80);
     Label106->setForeColor(0x00000080);
     Label106->setWordWrap(false);
-    Label140 = label(Frame2, QStringLiteral("试题分析"), vb::twipsRect(600, 840, 735, 735), Qt::AlignCenter, kWhite);
+    Label140 = label(Frame2, QStringLiteral("试题分析"), vb::twipsRect(600, 840, 735, 735), Qt::AlignLeft, kWhite);
     Label140->setFont(heading);
     setBorder(Label140);
     Text2 = new ProtectedTextBox(Frame2, QString());

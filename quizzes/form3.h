@@ -18,10 +18,15 @@ class ReviewCell : public Label {
     Q_OBJECT
 public:
     ReviewCell(QWidget* parent, const QString& name);
-    void setCaption(const QString& c);
+};
 
-private:
-    QString m_name;
+// A question number. Its colour tells the question's status; its accessible
+// description says it in the legend's words.
+class ReviewNumber : public Label {
+    Q_OBJECT
+public:
+    ReviewNumber(QWidget* parent, int n);
+    void setBackColor(quint32 bgr);
 };
 
 class Form3 : public Form {
@@ -36,7 +41,7 @@ public:
     Label* Label8;                                // 题号
     Label* Label10;                               // 你选择的答案
     Label* Label104;                              // 本题正确答案
-    ControlArray<Label> Label3;                   // the numbers 1..40
+    ControlArray<ReviewNumber> Label3;            // the numbers 1..40
     ControlArray<ReviewCell> Label4;              // the learner's answers 1..40
     ControlArray<ReviewCell> Label6;              // the keys 1..40
     Label *Label13, *Label11, *Label7, *Label5;   // legend captions

@@ -34,6 +34,7 @@ Form4::Form4() {
     Combo1 = new ComboBox(Frame1);
     Combo1->setGeometry(vb::twipsRect(5160, 240, 2655, 300));
     Combo1->setAccessibleName(QStringLiteral("测验单元"));
+    Label2->setBuddy(Combo1);
     Combo1->onClick([this] { Combo1_Click(); });
 
     Frame2 = new Frame(this);

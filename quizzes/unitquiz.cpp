@@ -36,6 +36,22 @@ quint32 reviewStatus(const QString& answer, const QString& key) {
     return answer.isEmpty() ? kUnanswered : kWrong;
 }
 
+QString reviewStatusName(quint32 colour) {
+    switch (colour) {
+    case kCurrent:
+        return QStringLiteral("当前试题");
+    case kRight:
+        return QStringLiteral("做对试题");
+    case kWrong:
+        return QStringLiteral("做错试题");
+    case kUnanswered:
+    case kLegendUnanswered:
+        return QStringLiteral("未做试题");
+    default:
+        return {};
+    }
+}
+
 QString unitReviewText(const ItemStore& s, int n) {
     const QString crlf = QStringLiteral("\r\n");
     return s.QuestionText(n) + crlf + s.OptionA(n) + crlf + s.OptionB(n) + crlf + s.OptionC(n) + crlf + s.OptionD(n) +

@@ -30,6 +30,8 @@ inline constexpr quint32 kUnanswered = 0x8000000F; // the system's button face
 inline constexpr quint32 kLegendUnanswered = 0x00E0E0E0;
 // The colour of a number judged from its answer cell and its key cell.
 quint32 reviewStatus(const QString& answer, const QString& key);
+// What a number's colour (or a legend swatch) says, in the legend's words.
+QString reviewStatusName(quint32 colour);
 
 // UnitReviewText of question n: stem, the four options, "正确答案：" and the
 // key, "试题分析：" and the explanation, CR LF between the pieces.

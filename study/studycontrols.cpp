@@ -103,6 +103,7 @@ void WrappingOption::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        showFocus(&focus, this);
         focus.rect = lines.adjusted(-1, 0, 1, 0).toAlignedRect() & rect();
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }

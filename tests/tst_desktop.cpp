@@ -1,6 +1,7 @@
 // How the program behaves as a desktop program: boxes and windows are never
-// hidden behind always-on-top windows, every clickable control can be pressed
-// by assistive technology, Qt's own texts are Chinese, Enter presses the
+// hidden behind always-on-top windows, clickable controls can be pressed by
+// assistive technology (the full check of every window is in
+// tst_accessibility), Qt's own texts are Chinese, Enter presses the
 // focused button, colours stay on the control they are set on, locked boxes
 // show no caret, and the analysis window opens beside its window.
 #include "support/examflow.h"
@@ -87,18 +88,6 @@ void everyWindow() {
     QTest::newRow("Form31") << opener<Form31>();
 }
 
-QAccessible::Role expectedRole(QWidget* w) {
-    if (qobject_cast<PictureButton*>(w) || qobject_cast<CommandButton*>(w))
-        return QAccessible::PushButton;
-    if (qobject_cast<OptionButton*>(w))
-        return QAccessible::RadioButton;
-    if (qobject_cast<CheckBox*>(w))
-        return QAccessible::CheckBox;
-    if (auto* l = qobject_cast<Label*>(w); l && l->clickable())
-        return l->isLink() ? QAccessible::Link : QAccessible::PushButton;
-    return QAccessible::NoRole;
-}
-
 void press(QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     QVERIFY(a && a->actionInterface());
@@ -137,36 +126,6 @@ QAccessibleInterface* windowNamed(const QString& caption) {
 class DesktopTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Every clickable control has the role of what it does, a name and a
-    // press action; windows are windows with their captions.
-    void accessibleControls_data() { everyWindow(); }
-    void accessibleControls() {
-        QFETCH(Opener, open);
-        fake::Environment env;
-        Form* w = open();
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
-        QVERIFY(window);
-        QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), w->windowTitle());
-        int controls = 0;
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            const QAccessible::Role role = expectedRole(c);
-            if (role == QAccessible::NoRole)
-                continue;
-            ++controls;
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
-            const QString what =
-                QStringLiteral("%1 \"%2\"").arg(QLatin1String(c->metaObject()->className()), c->accessibleName());
-            QVERIFY2(a, qPrintable(what));
-            QVERIFY2(a->role() == role, qPrintable(what));
-            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
-            QVERIFY2(a->actionInterface() &&
-                         a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
-                     qPrintable(what));
-        }
-        Q_UNUSED(controls);
-    }
-
     // A press runs the control's Click as a mouse click does.
     void pressRunsTheClick() {
         fake::Environment env;

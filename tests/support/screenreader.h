@@ -1,0 +1,44 @@
+// A stand-in for a screen reader on the desktop: it switches the program's
+// accessibility on, as the desktop's bridge does when a screen reader runs,
+// hears every event the program sends, and finds and works the program's
+// objects through their accessible interfaces alone.
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace screenreader {
+
+struct Event {
+    QAccessible::Event type;
+    QAccessible::Role role; // of the object the event is about, when it came
+    QString name;           // of that object, when it came
+};
+
+// Hears the program from its construction to its end.
+class Listener {
+public:
+    Listener();
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    QList<Event> events;
+    // What was announced, in order: the names of the notifications shown.
+    QStringList announcements() const;
+};
+
+// The window on screen named `name`, or null.
+QAccessibleInterface* window(const QString& name);
+// The first object under `root` (root excluded) that is not invisible and is
+// named `name`, of role `role` unless that is NoRole; or null.
+QAccessibleInterface* find(QAccessibleInterface* root, const QString& name,
+                           QAccessible::Role role = QAccessible::NoRole);
+// Runs the object's press action, then lets deferred work run.
+void press(QAccessibleInterface* object);
+// The objects under `root` (root included) that claim the keyboard focus.
+QList<QAccessibleInterface*> focused(QAccessibleInterface* root);
+
+} // namespace screenreader

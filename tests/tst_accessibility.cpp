@@ -1,0 +1,561 @@
+// The program as assistive technology and the keyboard meet it: every window
+// named, every clickable control with its role, name and press, every list
+// and combo box picked through its items with the highlighted item the
+// chosen one, verdicts and scores announced, status in words as well as in
+// colour, the focus visible on every control that takes it, and the walks of
+// chapter practice and the unit quiz finished by a screen reader alone.
+#include "support/examflow.h"
+#include "support/fakeplatform.h"
+#include "support/screenreader.h"
+#include "support/screens.h"
+
+#include "answering/answering.h"
+#include "answering/form20.h"
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/itemstore.h"
+#include "content/library.h"
+#include "exam/form16.h"
+#include "practice/form40.h"
+#include "practice/form7.h"
+#include "quizzes/form3.h"
+#include "quizzes/form4.h"
+#include "shell/form60.h"
+#include "study/form2.h"
+#include "study/outlines.h"
+#include "study/studysubjects.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+using namespace screenreader;
+
+namespace {
+
+const QString kLetters = QStringLiteral("ABCD");
+
+QString describe(const QWidget* w) {
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->accessibleName());
+}
+
+QAccessible::Role clickableRole(QWidget* w) {
+    if (qobject_cast<PictureButton*>(w) || qobject_cast<CommandButton*>(w))
+        return QAccessible::PushButton;
+    if (qobject_cast<OptionButton*>(w))
+        return QAccessible::RadioButton;
+    if (qobject_cast<CheckBox*>(w))
+        return QAccessible::CheckBox;
+    if (auto* l = qobject_cast<Label*>(w); l && l->clickable())
+        return l->isLink() ? QAccessible::Link : QAccessible::PushButton;
+    return QAccessible::NoRole;
+}
+
+// A control the learner reaches with Tab: not a part of a combo box or of a
+// text box's scroll area.
+bool tabStop(QWidget* c, QWidget* window) {
+    if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(window) || !c->isEnabled())
+        return false;
+    for (QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractScrollArea*>(p))
+            return false;
+    }
+    return true;
+}
+
+// The pixels around a control, as the window shows them.
+QImage around(Form* f, QWidget* c) {
+    const QRect r(c->mapTo(f, QPoint(0, 0)), c->size());
+    return f->grab(r.adjusted(-3, -3, 3, 3) & f->rect()).toImage();
+}
+
+int differing(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return n;
+}
+
+// The text of row `row` of a list interface's items.
+QString itemName(QAccessibleInterface* list, int row) {
+    QAccessibleInterface* item = list ? list->child(row) : nullptr;
+    return item ? item->text(QAccessible::Name) : QString();
+}
+
+// The rows whose items say they are selected.
+QList<int> selectedItems(QAccessibleInterface* list) {
+    QList<int> rows;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->state().selected)
+            rows << i;
+    }
+    return rows;
+}
+
+void checkList(QAccessibleInterface* list, const QStringList& items, int chosen, const QString& what) {
+    QVERIFY2(list && list->role() == QAccessible::List, qPrintable(what));
+    QVERIFY2(list->tableInterface(), qPrintable(what));
+    QCOMPARE(list->childCount(), items.size());
+    QCOMPARE(list->tableInterface()->rowCount(), items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), items.at(i));
+        QVERIFY2(item->actionInterface() &&
+                     item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 qPrintable(what));
+        QCOMPARE(list->indexOfChild(item), i);
+    }
+    const QList<int> expected = chosen >= 0 ? QList<int>{chosen} : QList<int>{};
+    QCOMPARE(selectedItems(list), expected);
+    QCOMPARE(list->tableInterface()->selectedRows(), expected);
+}
+
+QStringList itemsOf(const ListBox* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->List(i);
+    return out;
+}
+
+QStringList itemsOf(const ComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// Every loaded window that is not on screen, with the objects in it that
+// claim the focus.
+QStringList focusInHiddenWindows() {
+    QStringList out;
+    for (Form* f : Forms::loaded()) {
+        if (f->isVisible())
+            continue;
+        for (QAccessibleInterface* a : focused(QAccessible::queryAccessibleInterface(f)))
+            out << f->metaObject()->className() + QStringLiteral(": ") + a->text(QAccessible::Name);
+    }
+    return out;
+}
+
+QAccessibleInterface* option(QAccessibleInterface* window, const QString& caption) {
+    return find(window, caption, QAccessible::RadioButton);
+}
+
+using Scene = std::function<void()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyWindow_data() { screens::addRows(); }
+    void everyWindow();
+    void focusShows_data() { screens::addRows(); }
+    void focusShows();
+    void walkthroughByScreenReader();
+    void announcements_data();
+    void announcements();
+    void reviewStatusInWords();
+    void answerCardStatusInWords();
+    void tabOrderFollowsTheScreen_data();
+    void tabOrderFollowsTheScreen();
+};
+
+// Each window is named; each clickable control has the role of what it
+// does, a name and a press; each list and combo box is named, tells its
+// chosen item, and offers its items to be picked, the chosen one selected.
+void AccessibilityTest::everyWindow() {
+    QFETCH(Opener, open);
+    fake::Environment env;
+    Form* f = open();
+    f->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    const QString name = window->text(QAccessible::Name);
+    QVERIFY(!name.trimmed().isEmpty());
+    // A caption the window shows is its name; a window without one (or with
+    // a design name that is never displayed) says what it is.
+    static const QRegularExpression designName(QStringLiteral("^Form\\d+$"));
+    if (!f->windowTitle().isEmpty() && !designName.match(f->windowTitle()).hasMatch())
+        QCOMPARE(name, f->windowTitle());
+    else
+        QVERIFY(!designName.match(name).hasMatch());
+
+    for (QWidget* c : f->findChildren<QWidget*>()) {
+        const QAccessible::Role role = clickableRole(c);
+        if (role == QAccessible::NoRole)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        QVERIFY2(a && a->role() == role, qPrintable(describe(c)));
+        QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(describe(c)));
+        QVERIFY2(a->actionInterface() &&
+                     a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 qPrintable(describe(c)));
+    }
+
+    for (ListBox* l : f->findChildren<ListBox*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(describe(l)));
+        QCOMPARE(a->text(QAccessible::Value), l->Text());
+        checkList(a, itemsOf(l), l->ListIndex(), describe(l));
+        // What the list highlights is what it has chosen.
+        const QList<QListWidgetItem*> shown = l->selectedItems();
+        QCOMPARE(shown.size(), l->ListIndex() >= 0 ? 1 : 0);
+        if (!shown.isEmpty())
+            QCOMPARE(l->row(shown.first()), l->ListIndex());
+    }
+    for (ComboBox* c : f->findChildren<ComboBox*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        QCOMPARE(a->role(), QAccessible::ComboBox);
+        QCOMPARE(a->text(QAccessible::Name), c->accessibleName());
+        QVERIFY2(!c->accessibleName().isEmpty() && c->accessibleName() != c->Text(), qPrintable(describe(c)));
+        QCOMPARE(a->text(QAccessible::Value), c->Text());
+        // The item the text shows is the box's item, so the list opens on it.
+        QCOMPARE(c->currentIndex(), c->findText(c->Text()));
+        QVERIFY(a->actionInterface() &&
+                a->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        QAccessibleInterface* list = a->child(0);
+        checkList(list, itemsOf(c), c->currentIndex(), describe(c));
+        QCOMPARE(list->parent(), a);
+        QCOMPARE(a->indexOfChild(list), 0);
+    }
+    QCOMPARE(focusInHiddenWindows(), QStringList());
+}
+
+// Every control that takes the focus shows it: the window's pixels around
+// it differ between the control focused and the focus elsewhere.
+void AccessibilityTest::focusShows() {
+    QFETCH(Opener, open);
+    fake::Environment env;
+    Form* f = open();
+    f->Show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    for (QWidget* c : f->findChildren<QWidget*>()) {
+        if (!tabStop(c, f))
+            continue;
+        f->setFocus();
+        QVERIFY(!c->hasFocus());
+        const QImage before = around(f, c);
+        c->setFocus(Qt::TabFocusReason);
+        QVERIFY2(c->hasFocus(), qPrintable(describe(c)));
+        const QImage after = around(f, c);
+        QVERIFY2(differing(before, after) >= 8, qPrintable(describe(c)));
+    }
+}
+
+// Start → chapter practice (pick a chapter, switch to the task page and
+// back, answer) → unit quiz (pick a unit, answer, score, the review's
+// numbers): through the accessible interfaces alone.
+void AccessibilityTest::walkthroughByScreenReader() {
+    fake::Environment env;
+    Listener reader;
+    form<Form60>()->Show();
+    const QString menu = form<Form60>()->windowTitle();
+    press(find(window(menu), QStringLiteral("考点练习")));
+
+    // A chapter picked by selecting its row, then another by its item's press:
+    // each time the outline follows and the chosen chapter is the one selected.
+    QAccessibleInterface* study = window(QStringLiteral("学习科目"));
+    QVERIFY(study);
+    press(option(study, study::subject(3)->caption));
+    QAccessibleInterface* chapters = find(study, QStringLiteral("章节"), QAccessible::List);
+    QVERIFY(chapters && chapters->tableInterface());
+    const auto outline = [](int position) {
+        for (const study::ChapterOutline& o : study::outlines()) {
+            if (o.subject == 3 && o.position == position)
+                return o.text;
+        }
+        return QString();
+    };
+    QVERIFY(chapters->tableInterface()->selectRow(2));
+    QCOMPARE(chapters->text(QAccessible::Value), itemName(chapters, 2));
+    QCOMPARE(selectedItems(chapters), QList<int>{2});
+    QCOMPARE(form<Form2>()->Text1->Text(), outline(2));
+    press(chapters->child(4));
+    const QString chapter = itemName(chapters, 4);
+    QCOMPARE(chapters->text(QAccessible::Value), chapter);
+    QCOMPARE(selectedItems(chapters), QList<int>{4});
+    QCOMPARE(form<Form2>()->Text1->Text(), outline(4));
+    press(find(study, QStringLiteral("本章节同步习题训练")));
+
+    // The page practises the chapter picked.
+    QAccessibleInterface* choices = window(QStringLiteral("选择题"));
+    QVERIFY(choices);
+    QCOMPARE(form<Form40>()->Label4->Caption(), chapter);
+    QCOMPARE(focusInHiddenWindows(), QStringList()); // the study window waits hidden
+
+    // To the task page by the exercise-type list's item, back by its row.
+    QAccessibleInterface* types = find(choices, QStringLiteral("习题类型"), QAccessible::List);
+    QVERIFY(types);
+    QCOMPARE(types->text(QAccessible::Value), QStringLiteral("选择题"));
+    press(types->child(1));
+    QVERIFY(!window(QStringLiteral("选择题")));
+    QAccessibleInterface* tasks = window(QStringLiteral("操作题"));
+    QVERIFY(tasks);
+    QCOMPARE(form<Form7>()->Label5->Caption(), chapter);
+    types = find(tasks, QStringLiteral("习题类型"), QAccessible::List);
+    QCOMPARE(types->text(QAccessible::Value), QStringLiteral("操作题"));
+    QCOMPARE(selectedItems(types), QList<int>{1});
+    QVERIFY(types->tableInterface()->selectRow(0));
+    fake::Environment::settle();
+    QVERIFY(!window(QStringLiteral("操作题")));
+    choices = window(QStringLiteral("选择题"));
+    QVERIFY(choices);
+
+    // A wrong answer, then the right one: each verdict is heard.
+    Form40* page = form<Form40>();
+    const int key = int(kLetters.indexOf(store().Answer(1)));
+    reader.events.clear();
+    press(option(choices, page->Optbutton((key + 1) % 4)->Caption()));
+    press(option(choices, page->Optbutton(key)->Caption()));
+    QCOMPARE(reader.announcements(),
+             (QStringList{QStringLiteral("您的选择不正确，请重新选择！"), QStringLiteral("恭喜您，选择正确！")}));
+    QVERIFY(find(choices, QStringLiteral("试题评析"), QAccessible::PushButton));
+    press(find(choices, QStringLiteral("返回"), QAccessible::PushButton));
+    press(find(window(QStringLiteral("学习科目")), QStringLiteral("返回"), QAccessible::PushButton));
+
+    // The unit box: named by what it is, telling its unit; a unit picked by
+    // its item's press brings that unit's first question.
+    press(find(window(menu), QStringLiteral("单元测验")));
+    QAccessibleInterface* quiz = window(QStringLiteral("单元测验"));
+    QVERIFY(quiz);
+    QAccessibleInterface* box = find(quiz, QStringLiteral("测验单元"), QAccessible::ComboBox);
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("计算机基础知识"));
+    QAccessibleInterface* units = box->child(0);
+    QCOMPARE(selectedItems(units), QList<int>{4});
+    press(units->child(0));
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("数据结构与算法"));
+    QCOMPARE(selectedItems(units), QList<int>{0});
+    Form4* w = form<Form4>();
+    QCOMPARE(w->loadedUnit(), QStringLiteral("数据结构与算法"));
+    QCOMPARE(w->Text1->Text(), content::unitSet(1)->items.at(0).stem);
+    QCOMPARE(focusInHiddenWindows(), QStringList());
+
+    // Question 1 answered right; the review announces the score and reads
+    // each number's status.
+    reader.events.clear();
+    press(option(quiz, w->Optbutton(int(kLetters.indexOf(store().Answer(1))))->Caption()));
+    press(find(quiz, QStringLiteral("评析本单元"), QAccessible::PushButton));
+    QAccessibleInterface* review = window(QStringLiteral(" 评析"));
+    QVERIFY(review);
+    QCOMPARE(reader.announcements(), QStringList{QStringLiteral("本单元测验得分：2.5")});
+    QCOMPARE(find(review, QStringLiteral("第1题"))->text(QAccessible::Description), QStringLiteral("做对试题"));
+    QCOMPARE(find(review, QStringLiteral("第2题"))->text(QAccessible::Description), QStringLiteral("未做试题"));
+    press(find(review, QStringLiteral("第3题")));
+    QCOMPARE(find(review, QStringLiteral("第3题"))->text(QAccessible::Description), QStringLiteral("当前试题"));
+    QCOMPARE(focusInHiddenWindows(), QStringList());
+    QCOMPARE(env.application.quits, 0);
+}
+
+void AccessibilityTest::announcements_data() {
+    QTest::addColumn<Scene>("before");
+    QTest::addColumn<Scene>("act");
+    QTest::addColumn<QStringList>("heard");
+    const auto choicePage = [](int subject, int position) {
+        return [subject, position] {
+            Form2* w = form<Form2>();
+            w->Optton(subject)->setValue(true);
+            w->List1->setListIndex(position);
+            w->Command1_Click();
+        };
+    };
+    const auto choose = [](bool right) {
+        return [right] {
+            const int key = int(kLetters.indexOf(store().Answer(store().CurrentChoice)));
+            form<Form40>()->Optbutton(right ? key : (key + 1) % 4)->click();
+        };
+    };
+    QTest::newRow("choice page: right") << Scene(choicePage(3, 2)) << Scene(choose(true))
+                                        << QStringList{QStringLiteral("恭喜您，选择正确！")};
+    QTest::newRow("choice page: wrong") << Scene(choicePage(3, 2)) << Scene(choose(false))
+                                        << QStringList{QStringLiteral("您的选择不正确，请重新选择！")};
+    QTest::newRow("choice page: the next item clears the verdict silently") << Scene([choicePage, choose] {
+        choicePage(3, 2)();
+        choose(false)();
+    }) << Scene([] { form<Form40>()->cmd(1)->click(); }) << QStringList{};
+    const auto pane = [] {
+        examflow::startTraining(QStringLiteral("第1套"));
+        form<Form16>()->Image3_Click();
+    };
+    const auto answer = [](bool right) {
+        return [right] {
+            const int key = int(kLetters.indexOf(store().Answer(store().CurrentChoice)));
+            form<Form20>()->Option1(right ? key : (key + 1) % 4)->click();
+        };
+    };
+    QTest::newRow("answer pane: right") << Scene(pane) << Scene(answer(true)) << QStringList{answering::kRight};
+    QTest::newRow("answer pane: wrong") << Scene(pane) << Scene(answer(false)) << QStringList{answering::kWrong};
+    QTest::newRow("review: the score") << Scene([] {
+        Form4* w = form<Form4>();
+        w->Show();
+        for (int q = 1; q <= 3; ++q) {
+            w->Optbutton(int(kLetters.indexOf(store().Answer(q))))->click();
+            w->cmd(1)->click();
+        }
+    }) << Scene([] { form<Form4>()->Command1->click(); })
+                                       << QStringList{QStringLiteral("本单元测验得分：7.5")};
+    QTest::newRow("switch to a task page without tasks")
+        << Scene(choicePage(4, 6)) << Scene([] { form<Form40>()->List1->setCurrentRow(1); })
+        << QStringList{QStringLiteral("本章节暂无操作题。")};
+    QTest::newRow("a choice page without questions") << Scene([] { form<Form2>()->Show(); }) << Scene(choicePage(2, 3))
+                                                     << QStringList{QStringLiteral("本章节暂无选择题。")};
+}
+
+// A verdict, score or empty-page line that answers a press is heard at
+// once, once, as a notification.
+void AccessibilityTest::announcements() {
+    QFETCH(Scene, before);
+    QFETCH(Scene, act);
+    QFETCH(QStringList, heard);
+    fake::Environment env;
+    Listener reader;
+    before();
+    reader.events.clear();
+    act();
+    fake::Environment::settle();
+    QCOMPARE(reader.announcements(), heard);
+}
+
+// The review's numbers say in words what their colours show; the legend's
+// swatches are named by what they mean.
+void AccessibilityTest::reviewStatusInWords() {
+    fake::Environment env;
+    Form4* w = form<Form4>();
+    w->Show();
+    const auto answer = [w](int q, bool right) {
+        while (w->CurrentQuestion < q)
+            w->cmd(1)->click();
+        const int key = int(kLetters.indexOf(store().Answer(q)));
+        w->Optbutton(right ? key : (key + 1) % 4)->click();
+    };
+    answer(1, true);
+    answer(2, false);
+    w->Command1->click();
+    Form3* r = form<Form3>();
+    const auto status = [r](int n) {
+        return QAccessible::queryAccessibleInterface(r->Label3(n))->text(QAccessible::Description);
+    };
+    QCOMPARE(status(1), QStringLiteral("做对试题"));
+    QCOMPARE(status(2), QStringLiteral("做错试题"));
+    QCOMPARE(status(3), QStringLiteral("未做试题"));
+    r->Label3(7)->click();
+    QCOMPARE(status(7), QStringLiteral("当前试题"));
+    QCOMPARE(status(1), QStringLiteral("做对试题"));
+    r->Label3(1)->click();
+    QCOMPARE(status(1), QStringLiteral("当前试题"));
+    QCOMPARE(status(7), QStringLiteral("未做试题"));
+    const QList<QPair<Label*, QString>> legend{{r->Label59, QStringLiteral("当前试题")},
+                                               {r->Label63, QStringLiteral("未做试题")},
+                                               {r->Label65, QStringLiteral("做对试题")},
+                                               {r->Label67, QStringLiteral("做错试题")}};
+    for (const auto& [swatch, meaning] : legend)
+        QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Name), meaning);
+}
+
+// The answer card's numbers say which questions are answered and which is
+// on screen; right or wrong stays unsaid, as the card does not show it.
+void AccessibilityTest::answerCardStatusInWords() {
+    fake::Environment env;
+    examflow::startTraining(QStringLiteral("第1套"));
+    form<Form16>()->Image3_Click();
+    Form20* pane = form<Form20>();
+    const auto status = [pane](int n) {
+        return QAccessible::queryAccessibleInterface(pane->Label3(n))->text(QAccessible::Description);
+    };
+    // Question 1 comes up without a bold number: the card marks none yet.
+    QCOMPARE(status(1), QStringLiteral("未作答"));
+    pane->Label3(1)->click();
+    QCOMPARE(status(1), QStringLiteral("未作答，当前试题"));
+    QCOMPARE(status(2), QStringLiteral("未作答"));
+    pane->Option1(0)->click();
+    QCOMPARE(status(1), QStringLiteral("已作答，当前试题"));
+    pane->Label3(5)->click();
+    QCOMPARE(status(1), QStringLiteral("已作答"));
+    QCOMPARE(status(5), QStringLiteral("未作答，当前试题"));
+    pane->Image2(1)->click();
+    QCOMPARE(status(5), QStringLiteral("未作答"));
+    QCOMPARE(status(6), QStringLiteral("未作答，当前试题"));
+}
+
+void AccessibilityTest::tabOrderFollowsTheScreen_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::newRow("choice page") << Opener([] {
+        Form2* w = form<Form2>();
+        w->Optton(3)->setValue(true);
+        w->List1->setListIndex(2);
+        w->Command1_Click();
+        Form40* page = form<Form40>();
+        page->Optbutton(int(kLetters.indexOf(store().Answer(1))))->setValue(true); // "试题评析" shows
+        return static_cast<Form*>(page);
+    });
+    QTest::newRow("unit review") << Opener([] {
+        form<Form4>()->Command1_Click();
+        return static_cast<Form*>(form<Form3>());
+    });
+}
+
+// Tab walks the controls as they stand: row by row from the top, left to
+// right within a row.
+void AccessibilityTest::tabOrderFollowsTheScreen() {
+    QFETCH(Opener, open);
+    fake::Environment env;
+    Form* f = open();
+    f->Show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    const auto place = [f](QWidget* c) { return QRect(c->mapTo(f, QPoint(0, 0)), c->size()); };
+    // Tab goes round every stop once (an option group is one stop); the
+    // round is read from the stop that stands highest, leftmost.
+    QWidget* start = nullptr;
+    for (QWidget* c : f->findChildren<QWidget*>()) {
+        if (tabStop(c, f) && !qobject_cast<QRadioButton*>(c)) {
+            start = c;
+            break;
+        }
+    }
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> walk{start};
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        walk << QApplication::focusWidget();
+    }
+    QVERIFY(walk.size() > 3 && walk.size() < 200);
+    const auto first = std::min_element(walk.begin(), walk.end(), [&](QWidget* a, QWidget* b) {
+        const QRect ra = place(a), rb = place(b);
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    std::rotate(walk.begin(), first, walk.end());
+    for (int i = 1; i < walk.size(); ++i) {
+        const QRect a = place(walk.at(i - 1));
+        const QRect b = place(walk.at(i));
+        // The next stop lies lower, or in the same row further right.
+        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+        QVERIFY2(sameRow ? b.left() > a.left() : b.top() >= a.top(),
+                 qPrintable(describe(walk.at(i - 1)) + QStringLiteral(" → ") + describe(walk.at(i))));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
