@@ -34,6 +34,8 @@ Form1::Form1() {
         number->setAlignment(Qt::AlignCenter);
         number->setWordWrap(false);
         number->setBackColor(n == 1 ? kSelected : vb::kButtonFace);
+        // The highlight in words, for assistive technology.
+        number->setAccessibleDescription(n == 1 ? QStringLiteral("当前试题") : QString());
         number->setGeometry(resultCell(n, 0).adjusted(1, 1, 0, 0));
         number->onClick([this, n] { Label3_Click(n); });
         Label3.add(n, number);
@@ -90,9 +92,12 @@ void Form1::Form_Load() {
 }
 
 void Form1::Label3_Click(int index) {
-    for (int i = 1; i <= mockexam::kItems; ++i)
+    for (int i = 1; i <= mockexam::kItems; ++i) {
         Label3(i)->setBackColor(kOther);
+        Label3(i)->setAccessibleDescription(QString());
+    }
     Label3(index)->setBackColor(kSelected);
+    Label3(index)->setAccessibleDescription(QStringLiteral("当前试题"));
     review(index);
 }
 

@@ -10,6 +10,7 @@
 #include "support/screens.h"
 
 #include "answering/answering.h"
+#include "answering/form1.h"
 #include "answering/form20.h"
 #include "common/controls.h"
 #include "common/form.h"
@@ -472,7 +473,8 @@ void AccessibilityTest::reviewStatusInWords() {
 }
 
 // The answer card's numbers say which questions are answered and which is
-// on screen; right or wrong stays unsaid, as the card does not show it.
+// on screen; right or wrong stays unsaid, as the card does not show it. The
+// result sheet says which number it highlights.
 void AccessibilityTest::answerCardStatusInWords() {
     fake::Environment env;
     examflow::startTraining(QStringLiteral("第1套"));
@@ -494,6 +496,16 @@ void AccessibilityTest::answerCardStatusInWords() {
     pane->Image2(1)->click();
     QCOMPARE(status(5), QStringLiteral("未作答"));
     QCOMPARE(status(6), QStringLiteral("未作答，当前试题"));
+
+    // The result sheet's highlighted number is the question in its panes.
+    Form1* sheet = form<Form1>();
+    const auto highlighted = [sheet](int n) {
+        return QAccessible::queryAccessibleInterface(sheet->Label3(n))->text(QAccessible::Description);
+    };
+    QCOMPARE(highlighted(1), QStringLiteral("当前试题"));
+    sheet->Label3(22)->click();
+    QCOMPARE(highlighted(22), QStringLiteral("当前试题"));
+    QCOMPARE(highlighted(1), QString());
 }
 
 void AccessibilityTest::tabOrderFollowsTheScreen_data() {

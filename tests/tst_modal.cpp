@@ -69,7 +69,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::newRow("time-up over the material folder notice") << QStringLiteral("folder");
         QTest::newRow("time-up over the answer pane's notice") << QStringLiteral("pane");
-        QTest::newRow("study window's 返回 pressed over its notice") << QStringLiteral("study");
+        QTest::newRow("study window's 返回 and a chapter picked over its notice") << QStringLiteral("study");
         QTest::newRow("progress view's 确定 pressed over an exam window notice") << QStringLiteral("submit");
     }
     void boxOpenWhileItsWindowGoes() {
@@ -120,7 +120,14 @@ private Q_SLOTS:
             whenBoxOpens([&](QMessageBox* notice) {
                 seen << notice->text();
                 press(study->Command3); // "返回", blocked by the box
-                pressedThrough = !isLoaded<Form2>();
+                // A chapter picked by its row and by its item: blocked too,
+                // the chosen chapter still the selected one.
+                QAccessibleInterface* chapters = QAccessible::queryAccessibleInterface(study->List1);
+                chapters->tableInterface()->selectRow(3);
+                chapters->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                pressedThrough = !isLoaded<Form2>() || study->List1->ListIndex() != 0 ||
+                                 study->List1->selectedItems() != QList<QListWidgetItem*>{study->List1->item(0)} ||
+                                 !study->Text1->Text().isEmpty();
                 QTest::keyClick(notice, Qt::Key_Return);
             });
             study->Text1->setText(QString());

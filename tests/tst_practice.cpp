@@ -16,6 +16,8 @@
 #include "study/form2.h"
 #include "study/studysubjects.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
@@ -119,6 +121,9 @@ Form7* openTaskPage(int subject, int position) {
     return form<Form7>();
 }
 
+// How the learner chooses the exercise type that is already shown.
+enum class TypeGesture { SetListIndex, ClickBelowTheItems, CtrlClick, ItemPress };
+
 void press(QAbstractButton* b, int times = 1) {
     for (int i = 0; i < times; ++i)
         QTest::mouseClick(b, Qt::LeftButton);
@@ -127,6 +132,8 @@ void press(QAbstractButton* b, int times = 1) {
 int keyIndex(int item) { return int(QStringLiteral("ABCD").indexOf(store().Answer(item))); }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TypeGesture)
 
 class PracticeTest : public QObject {
     Q_OBJECT
@@ -153,6 +160,7 @@ private Q_SLOTS:
     void rightPressOnTheTextBoxes();
 
     void switchStartsTheOtherPageAfresh();
+    void choosingTheTypeShownChangesNothing_data();
     void choosingTheTypeShownChangesNothing();
     void backToTheStudyWindow_data();
     void backToTheStudyWindow();
@@ -697,24 +705,72 @@ void PracticeTest::switchStartsTheOtherPageAfresh() {
     QCOMPARE(env.application.quits, 0);
 }
 
+void PracticeTest::choosingTheTypeShownChangesNothing_data() {
+    QTest::addColumn<bool>("taskPage");
+    QTest::addColumn<TypeGesture>("gesture");
+    for (const bool tasks : {false, true}) {
+        const QString page = tasks ? QStringLiteral("task page: ") : QStringLiteral("choice page: ");
+        QTest::newRow(qPrintable(page + QStringLiteral("ListIndex set to it"))) << tasks << TypeGesture::SetListIndex;
+        QTest::newRow(qPrintable(page + QStringLiteral("a click below the items")))
+            << tasks << TypeGesture::ClickBelowTheItems;
+        QTest::newRow(qPrintable(page + QStringLiteral("Ctrl+click on it"))) << tasks << TypeGesture::CtrlClick;
+        QTest::newRow(qPrintable(page + QStringLiteral("its item pressed by assistive technology")))
+            << tasks << TypeGesture::ItemPress;
+    }
+}
+
+// Choosing the type shown, or clicking beside the items, leaves the page as
+// it is, with its type still the selected one.
 void PracticeTest::choosingTheTypeShownChangesNothing() {
+    QFETCH(bool, taskPage);
+    QFETCH(TypeGesture, gesture);
     fake::Environment env;
     Form40* choices = openChoicePage(4, 1);
     press(choices->cmd(1), 2);
-    choices->List1->setListIndex(0);
-    QVERIFY(isLoaded<Form40>() && !isLoaded<Form7>());
-    QCOMPARE(form<Form40>(), choices);
-    QCOMPARE(store().CurrentChoice, qint16(3));
-    QCOMPARE(choices->Text1->Text(), store().QuestionText(3));
-
-    choices->List1->setCurrentRow(1);
-    Form7* tasks = form<Form7>();
-    tasks->Text1->setText(QStringLiteral("草稿"));
-    tasks->List1->setListIndex(1);
-    QVERIFY(isLoaded<Form7>() && !isLoaded<Form40>());
-    QCOMPARE(form<Form7>(), tasks);
-    QCOMPARE(store().CurrentChoice, qint16(1));
-    QCOMPARE(tasks->Text1->Text(), QStringLiteral("草稿"));
+    Form* page = choices;
+    ListBox* list = choices->List1;
+    TextBox* text = choices->Text1;
+    if (taskPage) {
+        choices->List1->setCurrentRow(1);
+        Form7* tasks = form<Form7>();
+        tasks->Text1->setText(QStringLiteral("草稿"));
+        page = tasks;
+        list = tasks->List1;
+        text = tasks->Text1;
+    }
+    page->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const int shown = taskPage ? 1 : 0;
+    const QString before = text->Text();
+    const qint16 item = store().CurrentChoice;
+    switch (gesture) {
+    case TypeGesture::SetListIndex:
+        list->setListIndex(shown);
+        break;
+    case TypeGesture::ClickBelowTheItems: {
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY(last.bottom() + 4 < list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, last.bottom() + 4));
+        break;
+    }
+    case TypeGesture::CtrlClick:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(shown)).center());
+        break;
+    case TypeGesture::ItemPress:
+        QAccessible::queryAccessibleInterface(list)->child(shown)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        break;
+    }
+    fake::Environment::settle();
+    QVERIFY(isLoaded<Form40>() != taskPage && isLoaded<Form7>() == taskPage);
+    QCOMPARE(taskPage ? static_cast<Form*>(form<Form7>()) : static_cast<Form*>(form<Form40>()), page);
+    QCOMPARE(store().CurrentChoice, item);
+    QCOMPARE(text->Text(), before);
+    QCOMPARE(list->ListIndex(), shown);
+    const QList<QListWidgetItem*> highlighted = list->selectedItems();
+    QCOMPARE(highlighted.size(), 1);
+    QCOMPARE(list->row(highlighted.first()), shown);
 }
 
 void PracticeTest::backToTheStudyWindow_data() {

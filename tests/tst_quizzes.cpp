@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 namespace {
 
@@ -53,6 +54,34 @@ void pick(Form4* w, const QString& unit) {
     QAbstractItemView* list = w->Combo1->view();
     list->setCurrentIndex(list->model()->index(i, 0));
     QTest::keyClick(list, Qt::Key_Return);
+}
+
+// The ways a learner picks a unit: from the open list, with Down on the
+// closed box (the unit after the one it shows), or through assistive
+// technology (the item's press, or its row selected).
+enum class PickBy { List, DownKey, ItemPress, RowSelected };
+
+void pickBy(Form4* w, const QString& unit, PickBy how) {
+    const int i = w->Combo1->findText(unit);
+    QVERIFY(i >= 0);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->Combo1)->child(0);
+    switch (how) {
+    case PickBy::List:
+        pick(w, unit);
+        break;
+    case PickBy::DownKey:
+        QCOMPARE(w->Combo1->currentIndex(), i - 1);
+        w->Combo1->setFocus();
+        QTest::keyClick(w->Combo1, Qt::Key_Down);
+        break;
+    case PickBy::ItemPress:
+        list->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case PickBy::RowSelected:
+        QVERIFY(list->tableInterface()->selectRow(i));
+        break;
+    }
+    fake::Environment::settle();
 }
 
 // Text typed into the unit box's field (Chinese comes from the input method).
@@ -176,6 +205,8 @@ void checkNotice(const fake::Environment& env, const QString& text) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PickBy)
 
 class QuizzesTest : public QObject {
     Q_OBJECT
@@ -301,6 +332,10 @@ void QuizzesTest::designOfTheWindows() {
     QCOMPARE(r->Label3(2)->BackColor(), quint32(0x8000000F));
     for (Label* l : {r->Label13, r->Label11, r->Label7, r->Label5, r->Label59, r->Label63, r->Label65, r->Label67})
         QVERIFY(!l->clickable());
+    // Of the box headings, "测验结果" and "结论" are centred; "试题分析" is not.
+    QVERIFY(r->Label150->alignment() & Qt::AlignHCenter);
+    QVERIFY(r->Label139->alignment() & Qt::AlignHCenter);
+    QVERIFY(r->Label140->alignment() & Qt::AlignLeft);
     // The numbers and cells in a row, named for assistive technology.
     for (int n = 1; n <= 40; ++n) {
         QCOMPARE(r->Label3(n)->x(), r->Label4(n)->x());
@@ -557,14 +592,23 @@ void QuizzesTest::reviewReturnAndAgain() {
 void QuizzesTest::unitSwitch_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("position");
-    QTest::newRow("another unit") << QStringLiteral("Excel报表软件") << 7;
-    QTest::newRow("the unit on screen") << QStringLiteral("计算机基础知识") << 5;
-    QTest::newRow("a drawn unit") << QStringLiteral("数据库设计基础") << 4;
+    QTest::addColumn<PickBy>("how");
+    QTest::newRow("another unit") << QStringLiteral("Excel报表软件") << 7 << PickBy::List;
+    QTest::newRow("the unit on screen") << QStringLiteral("计算机基础知识") << 5 << PickBy::List;
+    QTest::newRow("a drawn unit") << QStringLiteral("数据库设计基础") << 4 << PickBy::List;
+    // The box holds the unit it shows, so Down goes to the one after it.
+    QTest::newRow("Down on the closed box") << QStringLiteral("Word文字处理") << 6 << PickBy::DownKey;
+    QTest::newRow("assistive technology: the item's press") << QStringLiteral("程序设计基础") << 2 << PickBy::ItemPress;
+    QTest::newRow("assistive technology: the unit on screen's press")
+        << QStringLiteral("计算机基础知识") << 5 << PickBy::ItemPress;
+    QTest::newRow("assistive technology: the row selected")
+        << QStringLiteral("PowerPoint演示文稿") << 8 << PickBy::RowSelected;
 }
 
 void QuizzesTest::unitSwitch() {
     QFETCH(QString, unit);
     QFETCH(int, position);
+    QFETCH(PickBy, how);
     fake::Environment env;
     ShowWatch watch;
     Form4* w = openFromMenu();
@@ -576,7 +620,9 @@ void QuizzesTest::unitSwitch() {
     Form3* before = form<Form3>();
     watch.shows = 0;
 
-    pick(w, unit);
+    pickBy(w, unit, how);
+    QCOMPARE(w->Combo1->Text(), unit);
+    QCOMPARE(w->Combo1->currentIndex(), w->Combo1->findText(unit));
     QCOMPARE(unitSlots(), slotsOfFile(position));
     QCOMPARE(w->CurrentQuestion, qint16(1));
     QCOMPARE(w->UnitScore, 0.0);
@@ -799,28 +845,42 @@ void QuizzesTest::reviewWhileANoticeIsOpen() {
 void QuizzesTest::typedUnitNamesSwitchNothing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enter");
-    QTest::newRow("exact name, Enter") << QStringLiteral("Excel报表软件") << true;
-    QTest::newRow("exact name, focus leaves") << QStringLiteral("Excel报表软件") << false;
-    QTest::newRow("lower case, Enter") << QStringLiteral("excel报表软件") << true;
-    QTest::newRow("lower case, focus leaves") << QStringLiteral("excel报表软件") << false;
+    QTest::addColumn<int>("wheel"); // notches turned over the closed box
+    QTest::newRow("exact name, Enter") << QStringLiteral("Excel报表软件") << true << 0;
+    QTest::newRow("exact name, focus leaves") << QStringLiteral("Excel报表软件") << false << 0;
+    QTest::newRow("lower case, Enter") << QStringLiteral("excel报表软件") << true << 0;
+    QTest::newRow("lower case, focus leaves") << QStringLiteral("excel报表软件") << false << 0;
+    // A wheel turn over the box, with the focus on an option or in the box.
+    QTest::newRow("wheel down, focus on an option") << QString() << false << -1;
+    QTest::newRow("wheel up, focus in the box") << QString() << true << 1;
+    QTest::newRow("three notches down") << QString() << false << -3;
 }
 
 void QuizzesTest::typedUnitNamesSwitchNothing() {
     QFETCH(QString, typed);
     QFETCH(bool, enter);
+    QFETCH(int, wheel);
     fake::Environment env;
     Form4* w = openFromMenu();
     answerRight(w, 1);
     answerWrong(w, 2);
     Form3* r = form<Form3>();
-    type(w, typed);
-    if (enter)
-        QTest::keyClick(w->Combo1->lineEdit(), Qt::Key_Return);
-    else
-        w->Optbutton(0)->setFocus();
+    if (wheel != 0) {
+        (enter ? static_cast<QWidget*>(w->Combo1) : w->Optbutton(0))->setFocus();
+        const QPoint at = w->Combo1->rect().center();
+        QWheelEvent turn(at, w->Combo1->mapToGlobal(at), QPoint(), QPoint(0, 120 * wheel), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->Combo1, &turn);
+    } else {
+        type(w, typed);
+        if (enter)
+            QTest::keyClick(w->Combo1->lineEdit(), Qt::Key_Return);
+        else
+            w->Optbutton(0)->setFocus();
+    }
     QTest::keyClick(w->cmd(0), Qt::Key_Tab);
     fake::Environment::settle();
-    QCOMPARE(w->Combo1->Text(), typed);
+    QCOMPARE(w->Combo1->Text(), typed.isEmpty() ? QStringLiteral("计算机基础知识") : typed);
     QCOMPARE(unitSlots(), slotsOfFile(5));
     QCOMPARE(w->CurrentQuestion, qint16(2));
     QCOMPARE(w->UnitScore, 2.5);
