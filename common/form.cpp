@@ -10,10 +10,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <unordered_map>
 #include <vector>
@@ -32,6 +34,56 @@ std::vector<Entry>& registry() {
 
 constexpr const char* kBoxOwner = "lumbraBoxOwner";
 
+// The frame margins the window manager gave the last shown window of each
+// kind (normal window, tool window, dialog).
+constexpr int kAnyKind = -1;
+QHash<int, QMargins>& learnedFrames() {
+    static QHash<int, QMargins> m;
+    return m;
+}
+
+// Places a window again once it is first on screen, where the window
+// manager's frame differs from the one it was placed with.
+class Replacer final : public QObject {
+public:
+    explicit Replacer(QWidget* window) : QObject(window), m_window(window) {}
+
+    void arm(const runtime::PlaceFunction& where, const QMargins& used) {
+        m_where = where;
+        m_used = used;
+        if (QWindow* handle = m_window->windowHandle())
+            handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (e->type() == QEvent::Expose && handle && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            // After the expose is handled: the window manager has framed the
+            // window by now.
+            QMetaObject::invokeMethod(this, &Replacer::placeAgain, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void placeAgain() {
+        bool known = false;
+        const QMargins margins = runtime::frameMargins(m_window, &known);
+        if (known && margins != m_used && m_window->isVisible()) {
+            const QPoint at = m_where({m_window->size(), margins});
+            if (at != m_window->geometry().topLeft())
+                m_window->setGeometry(QRect(at, m_window->size()));
+        }
+        deleteLater();
+    }
+
+    QWidget* m_window;
+    runtime::PlaceFunction m_where;
+    QMargins m_used;
+};
+
 bool g_endWhenNothingOnScreen = true;
 bool g_checkPending = false;
 
@@ -46,6 +98,91 @@ bool anythingOnScreen() {
 }
 
 } // namespace
+
+// ---- The on-top band ------------------------------------------------------------
+//
+// The one owner of every window's on-top state. A window is in the band either
+// by design (stayOnTop, until it is unloaded) or lifted because of one window
+// that stays on top by design; a lift starts only when a window comes up and
+// ends when its reason does.
+
+class OnTopBand {
+public:
+    static void designate(Form* f, Form::OnTopKind kind) {
+        f->m_onTop = Form::OnTop::ByDesign;
+        f->m_onTopKind = kind;
+        f->m_liftedBy = nullptr;
+        platform::placement().keepOnTop(f);
+    }
+
+    // Before a hidden window comes up at its place.
+    static void comingUp(Form* f) {
+        if (f->m_onTop != Form::OnTop::No)
+            return;
+        const QRect place = runtime::frameRect(f);
+        for (Form* other : Forms::loaded()) {
+            if (other != f && liftsWindowsBelow(other) && runtime::frameRect(other).intersects(place)) {
+                f->m_onTop = Form::OnTop::Lifted;
+                f->m_liftedBy = other;
+                platform::placement().keepOnTop(f);
+                return;
+            }
+        }
+    }
+
+    static void hidden(Form* f) {
+        if (f->m_onTop == Form::OnTop::Lifted)
+            leave(f);
+        else if (f->m_onTop == Form::OnTop::ByDesign)
+            review();
+    }
+
+    static void moved(Form* f) {
+        if (f->m_onTop != Form::OnTop::No)
+            review();
+    }
+
+    static QList<QRect> staysAboveFrames(const QWidget* except) {
+        QList<QRect> out;
+        for (const Form* f : Forms::loaded()) {
+            if (f != except && f->m_onTop == Form::OnTop::ByDesign && f->m_onTopKind == Form::OnTopKind::StaysAbove &&
+                onScreen(f))
+                out.append(runtime::frameRect(f));
+        }
+        return out;
+    }
+
+private:
+    static bool onScreen(const Form* f) { return f->isVisible() && !f->isMinimized(); }
+    static bool liftsWindowsBelow(const Form* f) {
+        return f->m_onTop == Form::OnTop::ByDesign && f->m_onTopKind == Form::OnTopKind::LiftsWindowsBelow &&
+               onScreen(f) && !f->m_unloaded;
+    }
+
+    static void leave(Form* f) {
+        f->m_onTop = Form::OnTop::No;
+        f->m_liftedBy = nullptr;
+        platform::placement().leaveTop(f);
+    }
+
+    // Every lifted window whose reason has ended leaves the band. (A lifted
+    // window that is hidden has left it already; while it comes up it is
+    // moved before it counts as visible.)
+    static void review() {
+        static bool running = false;
+        if (running)
+            return;
+        running = true;
+        for (Form* f : Forms::loaded()) {
+            if (f->m_onTop != Form::OnTop::Lifted)
+                continue;
+            const Form* reason = f->m_liftedBy;
+            if (!reason || !liftsWindowsBelow(reason) || !runtime::frameRect(reason).intersects(runtime::frameRect(f)))
+                leave(f);
+        }
+        running = false;
+    }
+};
 
 Form::Form() : QWidget(nullptr) {
     accessibility::install();
@@ -64,17 +201,32 @@ Form::~Form() = default;
 void Form::placeWhenShown(const QWidget*) {
     if (m_placed)
         return;
-    // A window without a design place first comes up in the middle of the
-    // screen; later shows keep wherever the learner moved it.
+    // The first show: the design place, or the middle of the screen; later
+    // shows keep wherever the learner moved the window.
     m_placed = true;
-    runtime::centreOn(this, nullptr);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QList<QRect> avoid = runtime::aboveAllFrames(this);
+    if (!m_designPlace) {
+        runtime::placeClient(this, [=](const placement::Window& w) { return placement::centred(w, {}, area, avoid); });
+        return;
+    }
+    const QPoint at = screen->geometry().topLeft() + *m_designPlace;
+    if (m_designPlaceIsFrame)
+        runtime::placeClient(this,
+                             [=](const placement::Window& w) { return placement::atFramePlace(w, at, area, avoid); });
+    else
+        runtime::placeClient(this,
+                             [=](const placement::Window& w) { return placement::atDesignPlace(w, at, area, avoid); });
 }
 
 void Form::Show() {
     if (!isVisible()) {
         Form* opener = Forms::runningHandlerWindow();
         placeWhenShown(opener != this ? opener : nullptr);
-        joinOnTopWindowsOver();
+        OnTopBand::comingUp(this);
     }
     show();
     if (isMinimized())
@@ -83,17 +235,22 @@ void Form::Show() {
     activateWindow();
 }
 
-void Form::joinOnTopWindowsOver() {
-    if (windowFlags() & Qt::WindowStaysOnTopHint)
-        return;
-    const QRect place = frameGeometry();
-    for (Form* f : Forms::loaded()) {
-        if (f != this && f->isVisible() && (f->windowFlags() & Qt::WindowStaysOnTopHint) &&
-            f->frameGeometry().intersects(place)) {
-            platform::placement().keepOnTop(this);
-            return;
-        }
-    }
+void Form::stayOnTop(OnTopKind kind) { OnTopBand::designate(this, kind); }
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    OnTopBand::hidden(this);
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    OnTopBand::moved(this);
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        OnTopBand::moved(this);
 }
 
 void Form::Hide() {
@@ -113,8 +270,15 @@ void Form::closeEvent(QCloseEvent* e) {
 void Form::setClientSizeTwips(int width, int height) { setFixedSize(vb::twips(width), vb::twips(height)); }
 
 void Form::moveTwips(int left, int top) {
-    m_placed = true;
-    move(vb::twips(left), vb::twips(top));
+    m_designPlace = QPoint(vb::twips(left), vb::twips(top));
+    m_designPlaceIsFrame = false;
+    setGeometry(QRect(*m_designPlace, size()));
+}
+
+void Form::moveFrameTwips(int left, int top) {
+    m_designPlace = QPoint(vb::twips(left), vb::twips(top));
+    m_designPlaceIsFrame = true;
+    move(*m_designPlace);
 }
 
 void Form::setFixedSingle() {
@@ -274,45 +438,53 @@ void setBoxOwner(QWidget* box, QWidget* owner) {
     box->setProperty(kBoxOwner, QVariant::fromValue(form));
 }
 
-QPoint placeBeside(const QSize& size, const QRect& other, const QList<QRect>& keepClear, const QRect& area) {
-    const int gap = 8;
-    const auto clampX = [&](int x) {
-        return qBound(area.left(), x, qMax(area.left(), area.right() - size.width() + 1));
-    };
-    const auto clampY = [&](int y) {
-        return qBound(area.top(), y, qMax(area.top(), area.bottom() - size.height() + 1));
-    };
-    const QPoint beside[] = {
-        {other.right() + 1 + gap, clampY(other.top())},            // right
-        {other.left() - gap - size.width(), clampY(other.top())},  // left
-        {clampX(other.left()), other.bottom() + 1 + gap},          // below
-        {clampX(other.left()), other.top() - gap - size.height()}, // above
-    };
-    for (const QPoint& p : beside) {
-        if (area.contains(QRect(p, size)))
-            return p;
-    }
-    // No room beside it: the place on the screen that covers the least of
-    // what must stay in sight, trying the screen's corners and edges.
-    const int xs[] = {area.left(), clampX(other.left()), clampX(area.right() + 1 - size.width())};
-    const int ys[] = {area.top(), clampY(other.top()), clampY(area.bottom() + 1 - size.height())};
-    QPoint best = QPoint(xs[2], ys[0]);
-    qint64 bestCover = -1;
-    for (int y : ys) {
-        for (int x : xs) {
-            const QRect r(QPoint(x, y), size);
-            qint64 cover = 0;
-            for (const QRect& k : keepClear) {
-                const QRect i = r.intersected(k);
-                cover += qint64(i.width()) * i.height();
-            }
-            if (bestCover < 0 || cover < bestCover) {
-                bestCover = cover;
-                best = r.topLeft();
-            }
+QMargins frameMargins(const QWidget* window, bool* known) {
+    const QWidget* w = window->window();
+    const int kind = int(w->windowFlags() & Qt::WindowType_Mask);
+    if (known)
+        *known = true;
+    if (w->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    // Once the window is on screen the window system knows its frame; some
+    // tell it as soon as the window exists.
+    if (const QWindow* handle = w->windowHandle()) {
+        const QMargins m = handle->frameMargins();
+        if (handle->isExposed() || !m.isNull()) {
+            learnedFrames()[kind] = m;
+            learnedFrames()[kAnyKind] = m;
+            return m;
         }
     }
-    return best;
+    if (known)
+        *known = false;
+    return learnedFrames().value(kind, learnedFrames().value(kAnyKind, placement::estimatedFrame()));
+}
+
+QRect frameRect(const QWidget* window) {
+    const QWidget* w = window->window();
+    return w->geometry().marginsAdded(frameMargins(w));
+}
+
+QList<QRect> aboveAllFrames(const QWidget* except) { return OnTopBand::staysAboveFrames(except); }
+
+void placeClient(QWidget* window, const PlaceFunction& where) {
+    window->winId(); // the window system's window, which may know the frame
+    bool known = false;
+    const QMargins margins = frameMargins(window, &known);
+    window->setGeometry(QRect(where({window->size(), margins}), window->size()));
+    Replacer* again = nullptr;
+    for (QObject* child : window->children()) {
+        if ((again = dynamic_cast<Replacer*>(child)))
+            break;
+    }
+    if (known) {
+        if (again)
+            again->deleteLater();
+        return;
+    }
+    if (!again)
+        again = new Replacer(window);
+    again->arm(where, margins);
 }
 
 void centreOn(QWidget* w, const QWidget* owner) {
@@ -320,12 +492,9 @@ void centreOn(QWidget* w, const QWidget* owner) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(around.center());
-    frame.moveLeft(qBound(area.left(), frame.left(), qMax(area.left(), area.right() - frame.width() + 1)));
-    frame.moveTop(qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() - frame.height() + 1)));
-    w->move(frame.topLeft());
+    const QRect around = owner && owner->isVisible() ? frameRect(owner) : QRect();
+    const QList<QRect> avoid = aboveAllFrames(w);
+    placeClient(w, [=](const placement::Window& pw) { return placement::centred(pw, around, area, avoid); });
 }
 
 } // namespace runtime

@@ -18,12 +18,24 @@
 //   the window has its own way back and acts as that button does.
 // - The program never keeps running with nothing on screen: when no window is
 //   visible once the current event is done, it ends.
+// - On top: only the windows that stay on top by design are on top on their
+//   own (stayOnTop). A window that comes up where such a window lies is lifted
+//   into the on-top band with it, because of that window only, and leaves the
+//   band as soon as that window is hidden, unloaded, minimised or moved off it,
+//   and whenever it is hidden itself. One owner in form.cpp starts and ends
+//   every lift.
+// - Places: a design place is the place of the client area; every window the
+//   program places lies on the screen with its frame (see placement.h), the
+//   frame taken from the window manager once it has shown the window.
 #pragma once
+
+#include "common/placement.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <typeindex>
 
 class QMenu;
@@ -36,8 +48,9 @@ public:
     ~Form() override;
 
     // Modeless show: the window comes up, or to the front when it is up. A
-    // window that comes up where an always-on-top window of the program lies
-    // joins it on top, so that it is never hidden behind it.
+    // window that comes up where a window that stays on top by design lies
+    // (and lifts the windows below it) is lifted above it, so that it is not
+    // hidden behind it.
     void Show();
     void Hide();
     bool Visible() const { return isVisible(); }
@@ -55,8 +68,20 @@ public:
     QMenu* popmenu = nullptr;
     QAction* neirong = nullptr;
 
+    // How a window that stays on top by design treats the windows that come
+    // up where it lies.
+    enum class OnTopKind {
+        // They are lifted above it while it is on screen over them (the
+        // analysis window, the exam window).
+        LiftsWindowsBelow,
+        // It stays above them, and windows the program places go clear of it
+        // where they fit (the time bar along the top of the screen).
+        StaysAbove,
+    };
+
 protected:
     friend class Forms;
+    friend class OnTopBand;
 
     virtual void Form_Load() {}
     // Where the window comes up when it is shown while hidden; `opener` is
@@ -75,9 +100,21 @@ protected:
     virtual void closeBox() { Unload(); }
     void closeEvent(QCloseEvent* e) override;
 
+    // From now until it is unloaded the window stays on top of all others.
+    void stayOnTop(OnTopKind kind = OnTopKind::LiftsWindowsBelow);
+
+    void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
     // Design helpers.
     void setClientSizeTwips(int width, int height);
+    // The design place of the client area, from the screen's top left corner;
+    // the window comes up there the first time it is shown.
     void moveTwips(int left, int top);
+    // The same for the frame's top left corner, for a window whose place the
+    // program chose itself to line up with another window's edge.
+    void moveFrameTwips(int left, int top);
     // The window system places the window where it puts new windows; the
     // program never moves it.
     void placeByWindowSystem() { m_placed = true; }
@@ -86,10 +123,15 @@ protected:
 
 private:
     friend class HandlerScope;
-    void joinOnTopWindowsOver();
-    bool m_placed = false; // placed by the design or the window system, or shown once
-    int m_busy = 0;        // handler scopes of this window on the stack
+    enum class OnTop { No, ByDesign, Lifted };
+    bool m_placed = false;               // placed by the window system, or shown once
+    std::optional<QPoint> m_designPlace; // pixels from the screen's top left corner
+    bool m_designPlaceIsFrame = false;
+    int m_busy = 0; // handler scopes of this window on the stack
     bool m_unloaded = false;
+    OnTop m_onTop = OnTop::No;
+    OnTopKind m_onTopKind = OnTopKind::LiftsWindowsBelow;
+    QPointer<Form> m_liftedBy; // the window that is the reason of the lift
 };
 
 // Marks the window of `widget` busy while code of it runs: a handler, or a
@@ -124,13 +166,24 @@ bool blockedByModal(const QWidget* control);
 // that the box closes when that window is unloaded.
 void setBoxOwner(QWidget* box, QWidget* owner);
 // Moves a box or window to the middle of `owner` (the screen when there is
-// none), kept on the screen.
+// none), kept on the screen with its frame.
 void centreOn(QWidget* w, const QWidget* owner);
-// The top left of a window of `size` beside the window at `other` within the
-// screen's `area`: to its right, else to its left, below or above it where
-// it fits; where none fits, the place on the screen that covers the least of
-// `keepClear` (the parts of the other window that must stay in sight).
-QPoint placeBeside(const QSize& size, const QRect& other, const QList<QRect>& keepClear, const QRect& area);
+
+// The frame margins of a window: the window manager's once it has shown the
+// window, else those it gave the last window of the same kind, else an
+// estimate (placement::estimatedFrame). `known` tells which.
+QMargins frameMargins(const QWidget* window, bool* known = nullptr);
+// The window's frame on the screen, with those margins.
+QRect frameRect(const QWidget* window);
+// The frames of the shown windows that stay above all others (the time bar),
+// but `except`: what placed windows keep clear of.
+QList<QRect> aboveAllFrames(const QWidget* except);
+// Moves the client area of a window where `where` puts it for the window's
+// size and frame margins. Where the margins are not known yet, it does so
+// again with the window manager's once the window is first on screen, if
+// they differ.
+using PlaceFunction = std::function<QPoint(const placement::Window&)>;
+void placeClient(QWidget* window, const PlaceFunction& where);
 
 } // namespace runtime
 

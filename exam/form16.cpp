@@ -36,7 +36,9 @@ Form16::Form16() {
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + kAdmissionNo);
     setWindowIcon(artwork::appIcon());
     resize(vb::twips(13800), vb::twips(9300));
-    moveTwips(600, 840);
+    // The frame stands just below the time bar (630 twips high) and in line
+    // with its left end, so the bar covers none of the title bar.
+    moveFrameTwips(600, 690);
     createPopMenu(QStringLiteral("禁止右键"));
 
     Picture** pictures[4] = {&Image1, &Image2, &Image7, &Image8};
@@ -149,7 +151,7 @@ void Form16::Image14_Click() { showPage(3); }
 void Form16::Image15_Click() { showPage(4); }
 
 // Ticking or unticking: the window stays on top until it is unloaded.
-void Form16::Check1_Click() { platform::placement().keepOnTop(this); }
+void Form16::Check1_Click() { stayOnTop(); }
 
 void Form16::Image10_Click() { startOffice(0); }
 void Form16::Image11_Click() { startOffice(1); }

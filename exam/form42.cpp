@@ -72,7 +72,7 @@ Form42::Form42() {
 void Form42::Form_Load() {
     Minutes = kStartMinutes;
     Seconds = kStartSeconds;
-    platform::placement().keepOnTop(this);
+    stayOnTop(OnTopKind::StaysAbove);
 }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }

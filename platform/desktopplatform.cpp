@@ -19,6 +19,7 @@
 #include <QTime>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -261,13 +262,19 @@ public:
 
 class DesktopPlacement final : public WindowPlacement {
 public:
-    void keepOnTop(QWidget* w) override {
-        if (!w || (w->windowFlags() & Qt::WindowStaysOnTopHint))
+    void keepOnTop(QWidget* w) override { setOnTop(w, true); }
+    void leaveTop(QWidget* w) override { setOnTop(w, false); }
+
+private:
+    static void setOnTop(QWidget* w, bool on) {
+        if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
             return;
-        const bool wasVisible = w->isVisible();
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (wasVisible)
-            w->show(); // changing the flags hides a visible window
+        // QWidget::setWindowFlags would destroy and hide the window; the
+        // window system's window takes the hint as it is.
+        const Qt::WindowFlags flags = w->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+        w->overrideWindowFlags(flags);
+        if (QWindow* handle = w->windowHandle())
+            handle->setFlags(flags);
     }
 };
 
@@ -338,6 +345,8 @@ void fillMissing(Services& s) {
 std::unique_ptr<FileSystem> driveCFileSystem(const QString& root) { return std::make_unique<DesktopFileSystem>(root); }
 
 std::unique_ptr<MessageBoxes> desktopMessageBoxes() { return std::make_unique<DesktopMessageBoxes>(); }
+
+std::unique_ptr<WindowPlacement> desktopPlacement() { return std::make_unique<DesktopPlacement>(); }
 
 Services& services() {
     Services& s = current();

@@ -97,9 +97,15 @@ public:
 class WindowPlacement {
 public:
     virtual ~WindowPlacement() = default;
-    // Puts the window into the always-on-top band; keeps its place and size.
+    // Puts the window into the always-on-top band, or takes it out of it;
+    // either keeps its place, its size and whether it is shown.
     virtual void keepOnTop(QWidget* window) = 0;
+    virtual void leaveTop(QWidget* window) = 0;
 };
+
+// The desktop's: the window's stay-on-top flag, changed on the window system's
+// window in place (a shown window stays up and is not created anew).
+std::unique_ptr<WindowPlacement> desktopPlacement();
 
 // ---- Random numbers -------------------------------------------------------
 

@@ -1,10 +1,10 @@
 #include "shell/form9.h"
 
 #include "common/vb.h"
-#include "platform/platform.h"
 #include "shell/artwork.h"
 
 #include <QResizeEvent>
+#include <QScreen>
 
 Form9::Form9() {
     setCaption(QStringLiteral("习题评析"));
@@ -20,7 +20,7 @@ Form9::Form9() {
     Text1->setAccessibleName(QStringLiteral("习题评析"));
 }
 
-void Form9::Form_Load() { platform::placement().keepOnTop(this); }
+void Form9::Form_Load() { stayOnTop(); }
 
 void Form9::placeWhenShown(const QWidget* opener) {
     if (!opener || !opener->isVisible()) {
@@ -32,10 +32,13 @@ void Form9::placeWhenShown(const QWidget* opener) {
         for (const QRect& r : other->keepClear())
             keepClear.append(QRect(other->mapToGlobal(r.topLeft()), r.size()));
     } else {
-        keepClear.append(opener->frameGeometry());
+        keepClear.append(runtime::frameRect(opener));
     }
-    move(runtime::placeBeside(frameGeometry().size(), opener->frameGeometry(), keepClear,
-                              opener->screen()->availableGeometry()));
+    const QRect other = runtime::frameRect(opener);
+    const QRect area = opener->screen()->availableGeometry();
+    const QList<QRect> avoid = runtime::aboveAllFrames(this);
+    runtime::placeClient(
+        this, [=](const placement::Window& w) { return placement::beside(w, other, keepClear, area, avoid); });
 }
 
 void Form9::resizeEvent(QResizeEvent* e) {

@@ -319,7 +319,7 @@ private Q_SLOTS:
         QFETCH(QList<QRect>, keepClear);
         QFETCH(QPoint, place);
         const QSize size(480, 390);
-        const QPoint got = runtime::placeBeside(size, other, keepClear, screen);
+        const QPoint got = placement::beside({size, QMargins()}, other, keepClear, screen, {});
         QCOMPARE(got, place);
         QVERIFY(screen.contains(QRect(got, size)));
     }

@@ -87,12 +87,12 @@ platform::StartResult Office::start(platform::OfficeApp app, const QString& fold
 
 void WindowPlacement::keepOnTop(QWidget* w) {
     onTop.append(w);
-    if (!w || (w->windowFlags() & Qt::WindowStaysOnTopHint))
-        return;
-    const bool wasVisible = w->isVisible();
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (wasVisible)
-        w->show();
+    m_desktop->keepOnTop(w);
+}
+
+void WindowPlacement::leaveTop(QWidget* w) {
+    left.append(w);
+    m_desktop->leaveTop(w);
 }
 
 double Random::next() {

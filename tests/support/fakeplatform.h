@@ -79,9 +79,14 @@ public:
 
 class WindowPlacement : public platform::WindowPlacement {
 public:
-    // Records the window and puts it into the on-top band, as the desktop does.
+    // Record the window and change its flag through the desktop's placement.
     void keepOnTop(QWidget* w) override;
-    QList<QWidget*> onTop;
+    void leaveTop(QWidget* w) override;
+    QList<QWidget*> onTop; // every window put on top, in order
+    QList<QWidget*> left;  // every window taken out of the band, in order
+
+private:
+    std::unique_ptr<platform::WindowPlacement> m_desktop = platform::desktopPlacement();
 };
 
 class Random : public platform::Random {

@@ -1,0 +1,144 @@
+#include "common/placement.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace placement {
+namespace {
+
+bool intersectsAny(const QRect& r, const QList<QRect>& rects) {
+    for (const QRect& k : rects) {
+        if (r.intersects(k))
+            return true;
+    }
+    return false;
+}
+
+// The start of a span of `length` kept within [lo, lo + span): moved the
+// least where it fits, else at lo.
+int within(int start, int length, int lo, int span) {
+    if (length > span)
+        return lo;
+    return qBound(lo, start, lo + span - length);
+}
+
+// The frame moved onto the area, without looking for a place clear of the
+// windows to avoid, except for the title bar of a frame taller than the area.
+QRect onArea(QRect f, int titleBar, const QRect& area, const QList<QRect>& avoid) {
+    f.moveLeft(within(f.left(), f.width(), area.left(), area.width()));
+    if (f.height() <= area.height()) {
+        f.moveTop(within(f.top(), f.height(), area.top(), area.height()));
+        return f;
+    }
+    // Taller than the area: the title bar on it, at the top, below the
+    // windows that stay above all others where it then still lies on it.
+    f.moveTop(area.top());
+    const int bar = qMax(titleBar, 1);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QRect& r : avoid) {
+            const QRect title(f.left(), f.top(), f.width(), bar);
+            if (title.intersects(r) && r.bottom() + bar <= area.bottom()) {
+                f.moveTop(r.bottom() + 1);
+                moved = true;
+            }
+        }
+    }
+    return f;
+}
+
+// A frame that lies on the area moved the least so that it covers none of
+// `avoid` and still lies on the area; unchanged where there is no such place.
+QRect clearOf(const QRect& f, const QRect& area, const QList<QRect>& avoid) {
+    if (!area.contains(f) || !intersectsAny(f, avoid))
+        return f;
+    std::optional<QRect> best;
+    int bestDistance = 0;
+    for (const QRect& r : avoid) {
+        const QPoint shifts[] = {{0, r.bottom() + 1 - f.top()},  // below it
+                                 {0, r.top() - 1 - f.bottom()},  // above it
+                                 {r.right() + 1 - f.left(), 0},  // to its right
+                                 {r.left() - 1 - f.right(), 0}}; // to its left
+        for (const QPoint& s : shifts) {
+            const QRect c = f.translated(s);
+            const int distance = std::abs(s.x()) + std::abs(s.y());
+            if (area.contains(c) && !intersectsAny(c, avoid) && (!best || distance < bestDistance)) {
+                best = c;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best.value_or(f);
+}
+
+} // namespace
+
+QMargins estimatedFrame() { return QMargins(8, 40, 8, 8); }
+
+QRect fitFrame(QRect frame, int titleBar, const QRect& area, const QList<QRect>& avoid) {
+    return clearOf(onArea(frame, titleBar, area, avoid), area, avoid);
+}
+
+QPoint atFramePlace(const Window& w, QPoint frameTopLeft, const QRect& area, const QList<QRect>& avoid) {
+    const QRect f(frameTopLeft, w.frameSize());
+    if (area.contains(f))
+        return w.clientOf(f);
+    return w.clientOf(fitFrame(f, w.frame.top(), area, avoid));
+}
+
+QPoint atDesignPlace(const Window& w, QPoint client, const QRect& area, const QList<QRect>& avoid) {
+    return atFramePlace(w, w.frameAt(client).topLeft(), area, avoid);
+}
+
+QPoint centred(const Window& w, const QRect& around, const QRect& area, const QList<QRect>& avoid) {
+    QRect f(QPoint(), w.frameSize());
+    f.moveCenter((around.isEmpty() ? area : around).center());
+    return w.clientOf(fitFrame(f, w.frame.top(), area, avoid));
+}
+
+QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear, const QRect& area,
+              const QList<QRect>& avoid) {
+    const int gap = 8;
+    const QSize size = w.frameSize();
+    const auto clampX = [&](int x) { return within(x, size.width(), area.left(), area.width()); };
+    const auto clampY = [&](int y) { return within(y, size.height(), area.top(), area.height()); };
+    const QPoint besideIt[] = {
+        {other.right() + 1 + gap, clampY(other.top())},            // right
+        {other.left() - gap - size.width(), clampY(other.top())},  // left
+        {clampX(other.left()), other.bottom() + 1 + gap},          // below
+        {clampX(other.left()), other.top() - gap - size.height()}, // above
+    };
+    for (const QPoint& p : besideIt) {
+        const QRect r(p, size);
+        if (area.contains(r) && !intersectsAny(r, avoid))
+            return w.clientOf(r);
+    }
+    // No room beside it: the place on the area that covers the least of what
+    // must stay in sight, trying the area's corners and edges, the other
+    // window's edges and the places just below the windows to avoid.
+    const int xs[] = {area.left(), clampX(other.left()), clampX(area.right() + 1 - size.width())};
+    QList<int> ys{area.top(), clampY(other.top()), clampY(area.bottom() + 1 - size.height())};
+    for (const QRect& r : avoid)
+        ys.append(clampY(r.bottom() + 1));
+    QList<QRect> covered = keepClear;
+    covered.append(avoid);
+    std::optional<QRect> best;
+    qint64 bestCover = 0;
+    for (int y : ys) {
+        for (int x : xs) {
+            const QRect r(QPoint(x, y), size);
+            qint64 cover = 0;
+            for (const QRect& k : covered) {
+                const QRect i = r.intersected(k);
+                cover += qint64(i.width()) * i.height();
+            }
+            if (!best || cover < bestCover) {
+                best = r;
+                bestCover = cover;
+            }
+        }
+    }
+    return w.clientOf(onArea(*best, w.frame.top(), area, avoid));
+}
+
+} // namespace placement

@@ -1,0 +1,57 @@
+// Where windows go on the screen, as plain functions of rectangles.
+//
+// Every function works with a window's client area and the frame that the
+// window manager puts around it (title bar and borders), and answers the top
+// left corner of the client area. The result lies wholly on the screen's
+// available area with its frame, where the frame fits; a frame taller than
+// the area keeps its title bar on the area, and a frame wider than the area
+// keeps its left end (caption and icon) on it.
+//
+// `avoid` lists the frames of windows that stay above all others (the time
+// bar): a window that has to be moved, or that has no design place, is put
+// clear of them where it fits.
+#pragma once
+
+#include <QList>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace placement {
+
+struct Window {
+    QSize client;   // the client area's size
+    QMargins frame; // what the frame adds around it
+    QSize frameSize() const { return client.grownBy(frame); }
+    QRect frameAt(QPoint clientTopLeft) const { return QRect(clientTopLeft, client).marginsAdded(frame); }
+    QPoint clientOf(const QRect& frameRect) const { return frameRect.topLeft() + QPoint(frame.left(), frame.top()); }
+};
+
+// The margins assumed before the window manager has told a window's frame:
+// no smaller than the title bars and borders of the common window managers.
+QMargins estimatedFrame();
+
+// The frame `frame` moved onto `area` (see the rules above); `titleBar` is
+// the height of its title bar.
+QRect fitFrame(QRect frame, int titleBar, const QRect& area, const QList<QRect>& avoid);
+
+// A window with a design place: its client area there where the frame lies
+// on the area; otherwise moved the least onto it.
+QPoint atDesignPlace(const Window& w, QPoint client, const QRect& area, const QList<QRect>& avoid);
+// A window whose frame has a design place (`frameTopLeft`), moved the same way.
+QPoint atFramePlace(const Window& w, QPoint frameTopLeft, const QRect& area, const QList<QRect>& avoid);
+
+// A window without a design place: its frame centred on the frame `around`
+// (the area when empty), then moved onto the area and clear of `avoid`.
+QPoint centred(const Window& w, const QRect& around, const QRect& area, const QList<QRect>& avoid);
+
+// A window beside the window whose frame is `other`: to its right, else to
+// its left, below or above it, where the frame fits on the area clear of
+// `avoid`; where none fits, the place on the area that covers the least of
+// `keepClear` (the parts of the other window that must stay in sight) and of
+// `avoid`.
+QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear, const QRect& area,
+              const QList<QRect>& avoid);
+
+} // namespace placement
