@@ -3,6 +3,7 @@
 #include "common/translations.h"
 #include "common/vb.h"
 #include "platform/drivec.h"
+#include "platform/session.h"
 #include "shell/artwork.h"
 #include "shell/form8.h"
 
@@ -44,7 +45,15 @@ private:
 int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
+    // Windows need the X11 platform to stand at their places and stay on top.
+    const QByteArray platforms = platform::startPlatforms(QProcessEnvironment::systemEnvironment());
+    if (!platforms.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platforms);
     QApplication app(argc, argv);
+    if (!platforms.isEmpty()) {
+        qunsetenv("QT_QPA_PLATFORM"); // the office programs choose their own
+        std::fputs(qPrintable(platform::startNotice(platforms, QGuiApplication::platformName())), stderr);
+    }
     QApplication::setApplicationName(QStringLiteral("lumbra"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(artwork::appIcon());

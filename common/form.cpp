@@ -35,7 +35,7 @@ std::vector<Entry>& registry() {
 constexpr const char* kBoxOwner = "lumbraBoxOwner";
 
 // The frame margins the window manager gave the last shown window of each
-// kind (normal window, tool window, dialog).
+// kind (normal window, tool window, dialog; of a fixed size or not).
 constexpr int kAnyKind = -1;
 QHash<int, QMargins>& learnedFrames() {
     static QHash<int, QMargins> m;
@@ -207,19 +207,21 @@ void Form::placeWhenShown(const QWidget*) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect whole = screen->geometry();
     const QRect area = screen->availableGeometry();
     const QList<QRect> avoid = runtime::aboveAllFrames(this);
-    if (!m_designPlace) {
-        runtime::placeClient(this, [=](const placement::Window& w) { return placement::centred(w, {}, area, avoid); });
-        return;
-    }
-    const QPoint at = screen->geometry().topLeft() + *m_designPlace;
-    if (m_designPlaceIsFrame)
-        runtime::placeClient(this,
-                             [=](const placement::Window& w) { return placement::atFramePlace(w, at, area, avoid); });
-    else
-        runtime::placeClient(this,
-                             [=](const placement::Window& w) { return placement::atDesignPlace(w, at, area, avoid); });
+    runtime::placeClient(this,
+                         [=, this](const placement::Window& w) { return firstPlace(whole, area, w.frame, avoid); });
+}
+
+QPoint Form::firstPlace(const QRect& screen, const QRect& area, const QMargins& frame,
+                        const QList<QRect>& avoid) const {
+    const placement::Window w{size(), frame};
+    if (!m_designPlace)
+        return placement::centred(w, {}, area, avoid);
+    const QPoint at = screen.topLeft() + *m_designPlace;
+    return m_designPlaceIsFrame ? placement::atFramePlace(w, at, area, avoid)
+                                : placement::atDesignPlace(w, at, area, avoid);
 }
 
 void Form::Show() {
@@ -244,6 +246,11 @@ void Form::hideEvent(QHideEvent* e) {
 
 void Form::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
+    OnTopBand::moved(this);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
     OnTopBand::moved(this);
 }
 
@@ -440,7 +447,9 @@ void setBoxOwner(QWidget* box, QWidget* owner) {
 
 QMargins frameMargins(const QWidget* window, bool* known) {
     const QWidget* w = window->window();
-    const int kind = int(w->windowFlags() & Qt::WindowType_Mask);
+    // Window managers frame tool windows and windows of a fixed size
+    // differently from others.
+    const int kind = int(w->windowFlags() & Qt::WindowType_Mask) | (w->minimumSize() == w->maximumSize() ? 0x1000 : 0);
     if (known)
         *known = true;
     if (w->windowFlags() & Qt::FramelessWindowHint)

@@ -91,6 +91,11 @@ protected:
     virtual void placeWhenShown(const QWidget* opener);
 
 public:
+    // Where the client area comes up the first time the window is shown, on a
+    // screen `screen` whose available area is `area`, with the frame margins
+    // `frame`, clear of the frames `avoid` where it has to be moved.
+    QPoint firstPlace(const QRect& screen, const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const;
+
     // The parts of the window that a window opened beside it must not cover
     // (window coordinates); by default all of it.
     virtual QList<QRect> keepClear() const { return {rect()}; }
@@ -105,6 +110,7 @@ protected:
 
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
     // Design helpers.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace placement {
 namespace {
@@ -113,28 +114,31 @@ QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear
         if (area.contains(r) && !intersectsAny(r, avoid))
             return w.clientOf(r);
     }
-    // No room beside it: the place on the area that covers the least of what
-    // must stay in sight, trying the area's corners and edges, the other
-    // window's edges and the places just below the windows to avoid.
+    // No room beside it: the place on the area that covers the least of the
+    // windows to avoid, then the least of what must stay in sight, trying the
+    // area's corners and edges, the other window's edges and the places just
+    // below the windows to avoid.
     const int xs[] = {area.left(), clampX(other.left()), clampX(area.right() + 1 - size.width())};
     QList<int> ys{area.top(), clampY(other.top()), clampY(area.bottom() + 1 - size.height())};
     for (const QRect& r : avoid)
         ys.append(clampY(r.bottom() + 1));
-    QList<QRect> covered = keepClear;
-    covered.append(avoid);
+    const auto cover = [](const QRect& r, const QList<QRect>& rects) {
+        qint64 sum = 0;
+        for (const QRect& k : rects) {
+            const QRect i = r.intersected(k);
+            sum += qint64(i.width()) * i.height();
+        }
+        return sum;
+    };
     std::optional<QRect> best;
-    qint64 bestCover = 0;
+    std::pair<qint64, qint64> bestCover;
     for (int y : ys) {
         for (int x : xs) {
             const QRect r(QPoint(x, y), size);
-            qint64 cover = 0;
-            for (const QRect& k : covered) {
-                const QRect i = r.intersected(k);
-                cover += qint64(i.width()) * i.height();
-            }
-            if (!best || cover < bestCover) {
+            const std::pair<qint64, qint64> c{cover(r, avoid), cover(r, keepClear)};
+            if (!best || c < bestCover) {
                 best = r;
-                bestCover = cover;
+                bestCover = c;
             }
         }
     }

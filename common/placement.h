@@ -49,8 +49,8 @@ QPoint centred(const Window& w, const QRect& around, const QRect& area, const QL
 // A window beside the window whose frame is `other`: to its right, else to
 // its left, below or above it, where the frame fits on the area clear of
 // `avoid`; where none fits, the place on the area that covers the least of
-// `keepClear` (the parts of the other window that must stay in sight) and of
-// `avoid`.
+// `avoid`, and then the least of `keepClear` (the parts of the other window
+// that must stay in sight).
 QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear, const QRect& area,
               const QList<QRect>& avoid);
 

@@ -1,0 +1,457 @@
+// Where windows stand and which of them stay on top: the program's windows at
+// their first places over the screen sizes learners have, with and without a
+// frame and the time bar; windows lifted above a topmost window leave the
+// on-top band when their reason ends; the platform chosen on a Wayland
+// session.
+#include "support/fakeplatform.h"
+#include "support/practiceflow.h"
+
+#include "access/form27.h"
+#include "access/form36.h"
+#include "access/form51.h"
+#include "answering/form1.h"
+#include "answering/form20.h"
+#include "answering/form31.h"
+#include "common/form.h"
+#include "common/placement.h"
+#include "exam/form10.h"
+#include "exam/form15.h"
+#include "exam/form16.h"
+#include "exam/form42.h"
+#include "exam/form43.h"
+#include "exam/form44.h"
+#include "exam/login.h"
+#include "platform/session.h"
+#include "practice/form40.h"
+#include "practice/form6.h"
+#include "practice/form7.h"
+#include "quizzes/form3.h"
+#include "quizzes/form4.h"
+#include "shell/form59.h"
+#include "shell/form60.h"
+#include "shell/form8.h"
+#include "shell/form9.h"
+#include "shell/tipboxes.h"
+#include "study/form2.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+using Opener = std::function<Form*()>;
+Q_DECLARE_METATYPE(Opener)
+
+namespace {
+
+template <class T> Opener opener() {
+    return [] { return static_cast<Form*>(form<T>()); };
+}
+
+struct Screen {
+    const char* name;
+    QRect whole;
+    QRect area; // without the desktop's panels
+};
+
+const Screen kScreens[] = {
+    {"1024x768", {0, 0, 1024, 768}, {0, 0, 1024, 768}},
+    {"1024x768 with a top panel", {0, 0, 1024, 768}, {0, 28, 1024, 740}},
+    {"1280x1024", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}},
+    {"1600x1200", {0, 0, 1600, 1200}, {0, 0, 1600, 1200}},
+    {"1024x600", {0, 0, 1024, 600}, {0, 0, 1024, 600}},
+    {"1280x720", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+    {"1280x720 right of a 1024x768", {1024, 0, 1280, 720}, {1024, 0, 1280, 720}},
+};
+
+struct FrameKind {
+    const char* name;
+    QMargins margins;
+};
+
+const FrameKind kFrames[] = {
+    {"openbox", {1, 20, 1, 1}},
+    {"thick", {5, 37, 5, 5}},
+    {"estimate", placement::estimatedFrame()},
+};
+
+bool frameless(const QWidget* w) { return w->windowFlags() & Qt::FramelessWindowHint; }
+
+QString where(const Screen& s, const FrameKind& f, bool bar) {
+    return QStringLiteral("%1, %2 frame%3").arg(s.name, f.name, bar ? QStringLiteral(", time bar up") : QString());
+}
+
+// Whether the window system's window and the widget both carry the on-top hint.
+bool onTop(const QWidget* w) {
+    const bool widget = w->windowFlags() & Qt::WindowStaysOnTopHint;
+    const bool native = w->windowHandle() && (w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    if (w->windowHandle() && widget != native)
+        qWarning() << w << "widget and window disagree on the on-top hint";
+    return widget && (!w->windowHandle() || native);
+}
+
+// A plain window that stands where a test puts it.
+class ProbeA : public Form {
+public:
+    ProbeA() {
+        setFixedSingle();
+        placeByWindowSystem();
+    }
+};
+class ProbeB : public ProbeA {};
+
+// Moves a shown window so that its frame's centre lies at `centre`.
+void centreFrameAt(QWidget* w, QPoint centre) {
+    QRect f = runtime::frameRect(w);
+    f.moveCenter(centre);
+    w->move(f.topLeft());
+}
+
+} // namespace
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { qRegisterMetaType<Opener>(); }
+
+    // ---- First places ----------------------------------------------------------
+
+    // Every window the program places itself, on every screen, with every
+    // frame: the frame on the screen where it fits, else its title bar and
+    // left end; the design place kept wherever it lies on the screen; the
+    // time bar left uncovered where there is room.
+    void firstPlaces_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::newRow("Form8 start screen") << opener<Form8>();
+        QTest::newRow("Form60 main menu") << opener<Form60>();
+        QTest::newRow("Form59") << opener<Form59>();
+        QTest::newRow("Form17 alarm") << opener<Form17>();
+        QTest::newRow("Form18 tip") << opener<Form18>();
+        QTest::newRow("Form2 study window") << opener<Form2>();
+        QTest::newRow("Form6 basics page") << opener<Form6>();
+        QTest::newRow("Form40 choice page") << opener<Form40>();
+        QTest::newRow("Form7 task page") << opener<Form7>();
+        QTest::newRow("Form4 unit quiz") << opener<Form4>();
+        QTest::newRow("Form3 unit review") << opener<Form3>();
+        QTest::newRow("Form36 Access tasks") << opener<Form36>();
+        QTest::newRow("Form27 Access notice") << opener<Form27>();
+        QTest::newRow("Form51 Access answer") << opener<Form51>();
+        QTest::newRow("Form43 mode chooser") << opener<Form43>();
+        QTest::newRow("Form10 set chooser") << opener<Form10>();
+        QTest::newRow("Form12 login page") << opener<Form12>();
+        QTest::newRow("Form14 rules page") << opener<Form14>();
+        QTest::newRow("Form16 exam window") << opener<Form16>();
+        QTest::newRow("Form15 progress view") << opener<Form15>();
+        QTest::newRow("Form20 answer pane") << opener<Form20>();
+        QTest::newRow("Form1 result sheet") << opener<Form1>();
+        QTest::newRow("Form44 set drawer") << opener<Form44>();
+        QTest::newRow("Form9 analysis window, alone") << opener<Form9>();
+    }
+    void firstPlaces() {
+        QFETCH(Opener, open);
+        fake::Environment env;
+        Form* w = open();
+        for (const Screen& s : kScreens) {
+            // The time bar's own place on this screen: at its design place.
+            Form42* timeBar = form<Form42>();
+            const QRect bar(timeBar->firstPlace(s.whole, s.area, {}, {}), timeBar->size());
+            QVERIFY(s.area.contains(bar));
+            for (const FrameKind& f : kFrames) {
+                const QMargins m = frameless(w) ? QMargins() : f.margins;
+                // Where it stands on a screen with room for everything: the
+                // design place, where it has one.
+                const QRect roomy(s.whole.topLeft(), QSize(8000, 8000));
+                const QRect design = QRect(w->firstPlace(roomy, roomy, m, {}), w->size()).marginsAdded(m);
+                for (bool barUp : {false, true}) {
+                    const QList<QRect> avoid = barUp ? QList<QRect>{bar} : QList<QRect>{};
+                    const QString at = where(s, f, barUp);
+                    const QRect frame = QRect(w->firstPlace(s.whole, s.area, m, avoid), w->size()).marginsAdded(m);
+                    const QRect title(frame.topLeft(), QSize(qMin(frame.width(), s.area.width()), qMax(m.top(), 1)));
+                    const bool fits = frame.width() <= s.area.width() && frame.height() <= s.area.height();
+                    if (fits)
+                        QVERIFY2(s.area.contains(frame), qPrintable(at));
+                    else
+                        QVERIFY2(s.area.contains(title), qPrintable(at));
+                    if (s.area.contains(design)) {
+                        QVERIFY2(frame == design, qPrintable(at));
+                        continue;
+                    }
+                    // Moved or centred: clear of the time bar where there is
+                    // room below it; taller than the screen, its title bar.
+                    const int roomBelowBar = s.area.bottom() - bar.bottom();
+                    if (barUp && frame.height() <= roomBelowBar)
+                        QVERIFY2(!frame.intersects(bar), qPrintable(at));
+                    else if (barUp && !fits && m.top() <= roomBelowBar)
+                        QVERIFY2(!title.intersects(bar), qPrintable(at));
+                }
+            }
+        }
+    }
+
+    // The short screens learners have: what must stay reachable, and what
+    // must keep fitting.
+    void shortScreens() {
+        fake::Environment env;
+        const QMargins openbox(1, 20, 1, 1);
+        const QRect short600(0, 0, 1024, 600);
+        const QRect screen720(0, 0, 1280, 720);
+
+        // The unit review at 1024x600: moved up onto the screen, "返回" too.
+        Form3* review = form<Form3>();
+        const QPoint at = review->firstPlace(short600, short600, openbox, {});
+        QVERIFY(short600.contains(QRect(at, review->size()).marginsAdded(openbox)));
+        QVERIFY(short600.contains(QRect(at + review->Command5->pos(), review->Command5->size())));
+
+        // The answer pane, taller than 1024x600: its title bar just below the
+        // time bar, not over it.
+        Form42* timeBar = form<Form42>();
+        const QRect bar(timeBar->firstPlace(short600, short600, {}, {}), timeBar->size());
+        Form20* pane = form<Form20>();
+        const QRect paneFrame =
+            QRect(pane->firstPlace(short600, short600, openbox, {bar}), pane->size()).marginsAdded(openbox);
+        QCOMPARE(paneFrame.top(), bar.bottom() + 1);
+        QVERIFY(short600.contains(QRect(paneFrame.topLeft(), QSize(paneFrame.width(), openbox.top()))));
+
+        // At 1280x720 every window of a run fits below the time bar, so it
+        // is covered by none.
+        const QRect bar720(timeBar->firstPlace(screen720, screen720, {}, {}), timeBar->size());
+        const QList<Form*> run{form<Form16>(), form<Form20>(), form<Form15>(), form<Form1>()};
+        for (Form* w : run) {
+            const QRect frame =
+                QRect(w->firstPlace(screen720, screen720, openbox, {bar720}), w->size()).marginsAdded(openbox);
+            QVERIFY2(screen720.contains(frame), qPrintable(w->metaObject()->className()));
+            QVERIFY2(!frame.intersects(bar720), qPrintable(w->metaObject()->className()));
+        }
+    }
+
+    // Beside a window with the frame counted: never off the screen, never
+    // over the time bar where there is room, the frame's top in line with
+    // the other window's.
+    void besideWithFrames_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("other");
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<QList<QRect>>("avoid");
+        const QMargins openbox(1, 20, 1, 1);
+        // The practice pages' frames at their design places under openbox.
+        const QRect choicePage(103, 70, 675, 444);
+        const QRect taskPage(136, 136, 678, 461);
+        const QRect bar(40, 0, 901, 42);
+        const QRect pane(51, 43, 922, 641);
+        for (const Screen& s : kScreens) {
+            const QByteArray n(s.name);
+            QTest::newRow(n + ": choice page") << s.area << choicePage << openbox << QList<QRect>{};
+            QTest::newRow(n + ": task page") << s.area << taskPage << openbox << QList<QRect>{};
+            QTest::newRow(n + ": task page, thick frame")
+                << s.area << taskPage << QMargins(5, 37, 5, 5) << QList<QRect>{};
+            QTest::newRow(n + ": answer pane under the time bar") << s.area << pane << openbox << QList<QRect>{bar};
+        }
+    }
+    void besideWithFrames() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, other);
+        QFETCH(QMargins, margins);
+        QFETCH(QList<QRect>, avoid);
+        const placement::Window w{QSize(480, 360), margins};
+        const QRect frame = w.frameAt(placement::beside(w, other, {other}, area, avoid));
+        QVERIFY(area.contains(frame));
+        for (const QRect& a : avoid) {
+            if (area.bottom() - a.bottom() >= frame.height())
+                QVERIFY(!frame.intersects(a));
+        }
+        if (frame.left() == other.right() + 9 || frame.right() == other.left() - 9)
+            QCOMPARE(frame.top(), qBound(area.top(), other.top(), area.bottom() + 1 - frame.height()));
+    }
+
+    // ---- The on-top band -----------------------------------------------------------
+
+    // A window lifted above a topmost window leaves the band as soon as that
+    // window is gone from over it, whichever way, and whenever it hides.
+    void liftEndsWithItsReason_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<QString>("topmost");
+        QTest::addColumn<QString>("way");
+        const QList<QPair<const char*, Opener>> windows{
+            {"choice page", opener<Form40>()},   {"task page", opener<Form7>()},      {"basics page", opener<Form6>()},
+            {"study window", opener<Form2>()},   {"unit quiz", opener<Form4>()},      {"unit review", opener<Form3>()},
+            {"progress view", opener<Form15>()}, {"task analysis", opener<Form31>()}, {"answer pane", opener<Form20>()},
+        };
+        for (const auto& [name, open] : windows) {
+            for (const char* topmost : {"analysis window", "exam window ticked"}) {
+                for (const char* way :
+                     {"close box", "hidden", "unloaded", "moved off", "minimised", "lifted one hides"})
+                    QTest::addRow("%s / %s / %s", name, topmost, way)
+                        << open << QString::fromLatin1(topmost) << QString::fromLatin1(way);
+            }
+        }
+    }
+    void liftEndsWithItsReason() {
+        QFETCH(Opener, open);
+        QFETCH(QString, topmost);
+        QFETCH(QString, way);
+        fake::Environment env;
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        Form* top = nullptr;
+        if (topmost == QLatin1String("analysis window")) {
+            top = form<Form9>();
+        } else {
+            Form16* exam = form<Form16>();
+            exam->Check1(0)->click(); // "窗口总在最前"
+            top = exam;
+        }
+        top->Show();
+        centreFrameAt(top, centre);
+        QVERIFY(onTop(top));
+
+        Form* w = open();
+        QVERIFY(w != top);
+        w->Show();
+        QVERIFY2(runtime::frameRect(w).intersects(runtime::frameRect(top)), "the fixture: it comes up under it");
+        QVERIFY(onTop(w)); // lifted, not hidden behind it
+
+        bool topStays = true; // still loaded, and on top by design
+        if (way == QLatin1String("close box")) {
+            top->close();
+            topStays = isLoaded<Form9>() && top == form<Form9>();
+        } else if (way == QLatin1String("hidden")) {
+            top->Hide();
+        } else if (way == QLatin1String("unloaded")) {
+            top->Unload();
+            topStays = false;
+        } else if (way == QLatin1String("moved off")) {
+            top->move(runtime::frameRect(w).bottomRight() + QPoint(50, 50));
+        } else if (way == QLatin1String("minimised")) {
+            top->showMinimized();
+        } else {
+            w->Hide();
+            QVERIFY(!onTop(w));
+            w->Show(); // where the topmost window still lies: lifted again
+            QVERIFY(onTop(w));
+            top->Hide();
+        }
+        QVERIFY(!onTop(w));
+        if (topStays)
+            QVERIFY(onTop(top));
+        // It comes back up where the topmost window no longer is: not lifted.
+        if (w->Visible()) {
+            w->Hide();
+            w->Show();
+            QVERIFY(!onTop(w));
+        }
+    }
+
+    // Only a window that stays on top by design and lifts the windows below
+    // it lifts a window: a lifted window lifts nothing, and neither does the
+    // time bar, which stays above the windows that come up under it.
+    void liftsComeFromTopmostWindowsOnly() {
+        fake::Environment env;
+        Form9* analysis = form<Form9>();
+        analysis->Show();
+        analysis->move(0, 0);
+        ProbeA* lifted = form<ProbeA>();
+        lifted->setFixedSize(300, 200);
+        lifted->move(runtime::frameRect(analysis).bottomRight() - QPoint(100, 100));
+        lifted->Show();
+        QVERIFY(onTop(lifted));
+        ProbeB* other = form<ProbeB>();
+        other->setFixedSize(100, 80);
+        other->move(runtime::frameRect(lifted).bottomRight() - QPoint(50, 40));
+        QVERIFY(!runtime::frameRect(other).intersects(runtime::frameRect(analysis)));
+        other->Show();
+        QVERIFY(!onTop(other)); // over the lifted window only
+
+        analysis->Hide();
+        other->Hide();
+        lifted->Hide();
+        Form42* timeBar = form<Form42>();
+        timeBar->Show();
+        QVERIFY(onTop(timeBar));
+        other->move(timeBar->geometry().topLeft());
+        other->Show();
+        QVERIFY(runtime::frameRect(other).intersects(runtime::frameRect(timeBar)));
+        QVERIFY(!onTop(other));
+    }
+
+    // The practice as a learner goes through it with the analysis window up:
+    // after every step only windows under the analysis window are lifted, and
+    // once it is closed nothing of the program is on top.
+    void practiceWithTheAnalysisWindow() {
+        fake::Environment env;
+        const auto checkBand = [](const char* step) {
+            Form9* analysis = isLoaded<Form9>() ? form<Form9>() : nullptr;
+            const bool analysisUp = analysis && analysis->Visible();
+            for (Form* f : Forms::loaded()) {
+                if (f == analysis || !onTop(f))
+                    continue;
+                QVERIFY2(f->Visible() && analysisUp && runtime::frameRect(f).intersects(runtime::frameRect(analysis)),
+                         qPrintable(QStringLiteral("%1: %2 on top").arg(step, f->metaObject()->className())));
+            }
+        };
+        Form2* study = practiceflow::studyWindowAt(3, 4);
+        Form40* choices = practiceflow::openChoicePage(study);
+        Form9* analysis = practiceflow::choiceAnalysis(choices);
+        QVERIFY(analysis->Visible() && onTop(analysis));
+        checkBand("analysis of a choice");
+        // Under the analysis window wherever they come up.
+        analysis->move(runtime::frameRect(choices).center() - QPoint(100, 100));
+        Form7* tasks = practiceflow::switchToTasks(choices);
+        QVERIFY(tasks->Visible());
+        checkBand("the task page");
+        practiceflow::taskAnalysis(tasks);
+        checkBand("analysis of a task");
+        tasks->Command8_Click(); // "返回"
+        QVERIFY(study->Visible());
+        checkBand("back to the study window");
+        choices = practiceflow::openChoicePage(study);
+        checkBand("the choice page again");
+        practiceflow::switchToTasks(choices);
+        checkBand("the task page again");
+        QVERIFY2(std::any_of(env.placement.onTop.begin(), env.placement.onTop.end(),
+                             [&](QWidget* w) { return w != analysis; }),
+                 "the fixture: some window came up under the analysis window");
+
+        analysis->close();
+        for (Form* f : Forms::loaded()) {
+            if (f != analysis)
+                QVERIFY2(!onTop(f), f->metaObject()->className());
+        }
+    }
+
+    // ---- The session -------------------------------------------------------------
+
+    void startPlatforms_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("platforms");
+        QTest::newRow("X11 session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << QByteArray();
+        QTest::newRow("Wayland with Xwayland")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}
+            << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland told by its display only")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"} << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland without an X server")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"} << QByteArray();
+        QTest::newRow("the learner's own choice")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"} << QByteArray();
+        QTest::newRow("an empty choice is none")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:0", "QT_QPA_PLATFORM="} << QByteArray("xcb;wayland");
+        QTest::newRow("no session type, no Wayland") << QStringList{"DISPLAY=:0"} << QByteArray();
+    }
+    void startPlatforms() {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, platforms);
+        QProcessEnvironment env;
+        for (const QString& e : environment)
+            env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+        QCOMPARE(platform::startPlatforms(env), platforms);
+        const QString notice = platform::startNotice(platforms, QStringLiteral("xcb"));
+        QCOMPARE(notice.isEmpty(), platforms.isEmpty());
+        if (!platforms.isEmpty()) {
+            QVERIFY(notice.contains(QLatin1String("X11")));
+            QVERIFY(platform::startNotice(platforms, QStringLiteral("wayland")).contains(QLatin1String("wayland")));
+        }
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "tst_placement.moc"
