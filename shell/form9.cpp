@@ -29,8 +29,10 @@ void Form9::placeWhenShown(const QWidget* opener) {
     }
     QList<QRect> keepClear;
     if (const auto* other = qobject_cast<const Form*>(opener)) {
+        // The whole window is kept clear with its frame, title bar included.
         for (const QRect& r : other->keepClear())
-            keepClear.append(QRect(other->mapToGlobal(r.topLeft()), r.size()));
+            keepClear.append(r == other->rect() ? runtime::frameRect(other)
+                                                : QRect(other->mapToGlobal(r.topLeft()), r.size()));
     } else {
         keepClear.append(runtime::frameRect(opener));
     }

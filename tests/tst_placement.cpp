@@ -169,6 +169,9 @@ private Q_SLOTS:
                     const QRect frame = QRect(w->firstPlace(s.whole, s.area, m, avoid), w->size()).marginsAdded(m);
                     const QRect title(frame.topLeft(), QSize(qMin(frame.width(), s.area.width()), qMax(m.top(), 1)));
                     const bool fits = frame.width() <= s.area.width() && frame.height() <= s.area.height();
+                    // 1280x720 has room for every window whole.
+                    if (s.area.size() == QSize(1280, 720) && m.top() <= 20)
+                        QVERIFY2(fits, qPrintable(at));
                     if (fits)
                         QVERIFY2(s.area.contains(frame), qPrintable(at));
                     else
