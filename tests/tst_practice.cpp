@@ -4,6 +4,7 @@
 // back to the study-subject window and the pages of chapters without a bank.
 #include "support/contentcheck.h"
 #include "support/fakeplatform.h"
+#include "support/practiceflow.h"
 
 #include "common/form.h"
 #include "common/itemstore.h"
@@ -96,16 +97,7 @@ chapters::TaskBank fixtureTaskBank(const QString& tag, int n) {
     return bank;
 }
 
-// The study-subject window from the main menu, at a chapter.
-Form2* studyWindowAt(int subject, int position) {
-    form<Form60>()->Show();
-    QTest::mouseClick(form<Form60>()->Command2, Qt::LeftButton);
-    Form2* w = form<Form2>();
-    QTest::mouseClick(w->Optton(subject), Qt::LeftButton);
-    if (position != w->List1->ListIndex())
-        w->List1->setCurrentRow(position); // a selection by the learner
-    return w;
-}
+using practiceflow::studyWindowAt;
 
 // The choice page of a chapter, opened by the practice button.
 Form40* openChoicePage(int subject, int position) {
