@@ -73,13 +73,7 @@ int main(int argc, char* argv[]) {
     // Asking the font database which fonts cover Chinese scans every
     // installed font: done once the start screen is up, not before its first
     // paint. Without such a font the learner is told in a box.
-    QTimer::singleShot(1000, &app, [] {
-        const QList<fontcheck::Family> fonts = fontcheck::installed();
-        const QString notice = fontcheck::missingChineseNotice(fonts);
-        if (!notice.isEmpty())
-            std::fprintf(stderr, "lumbra: %s\n", qPrintable(notice));
-        fontcheck::tellWhenChineseMissing(fonts);
-    });
+    QTimer::singleShot(1000, &app, [] { fontcheck::tellWhenChineseMissing(fontcheck::installed()); });
 
     const int rc = QApplication::exec();
     Forms::unloadAll();

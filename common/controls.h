@@ -186,7 +186,7 @@ protected:
     // nothing, and a locked box never changes.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
-    // A locked box has no caret: a frame inside its edge shows the focus.
+    // A frame inside the edge shows the focus (a locked box has no caret).
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace fontcheck {
 
@@ -30,6 +31,7 @@ bool tellWhenChineseMissing(const QList<Family>& fonts) {
     const QString notice = missingChineseNotice(fonts);
     if (notice.isEmpty())
         return false;
+    std::fprintf(stderr, "lumbra: %s\n", qPrintable(notice));
     platform::messages().show(nullptr, notice, platform::MbOk | platform::MbIconWarning | platform::MbLatinButtons,
                               QString());
     return true;

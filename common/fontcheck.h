@@ -24,7 +24,8 @@ QList<Family> installed();
 QString missingChineseNotice(const QList<Family>& fonts);
 
 // Shows that text in a message box with Latin buttons, owned by no window,
-// when none of `fonts` covers Simplified Chinese; returns whether it did.
+// and on standard error, when none of `fonts` covers Simplified Chinese;
+// returns whether it did.
 bool tellWhenChineseMissing(const QList<Family>& fonts);
 
 } // namespace fontcheck
