@@ -39,6 +39,11 @@ namespace {
 
 const QRect kScreen(0, 0, 1024, 768);
 
+// How long to wait for the window manager to act on a change: it updates
+// its lists and states a little after the program's requests, later still
+// on a loaded machine, so every read of its state after a change waits.
+constexpr int kWait = 10000;
+
 // Xvfb and openbox, started before the application connects, ended with the
 // test (and with the test's process, should it die).
 class XSession {
@@ -188,7 +193,7 @@ bool settled(const QWidget* w) {
 // Settled, also after the program has placed it again with its frame known.
 bool waitSettled(const QWidget* w) {
     for (int round = 0; round < 2; ++round) {
-        if (!QTest::qWaitFor([w] { return settled(w); }, 5000))
+        if (!QTest::qWaitFor([w] { return settled(w); }, kWait))
             return false;
         QCoreApplication::processEvents();
     }
@@ -229,18 +234,19 @@ private Q_SLOTS:
         // "学习科目": its client area at 1545, 1335 twips.
         Form2* study = practiceflow::studyWindowAt(3, 4);
         QVERIFY(waitSettled(study));
-        QCOMPARE(clientOnX(study).topLeft(), QPoint(103, 89));
+        QTRY_COMPARE_WITH_TIMEOUT(clientOnX(study).topLeft(), QPoint(103, 89), kWait);
 
         // The analysis window from the choice page: wholly on the screen.
         Form40* choices = practiceflow::openChoicePage(study);
         QVERIFY(waitSettled(choices));
         Form9* analysis = practiceflow::choiceAnalysis(choices);
         QVERIFY(waitSettled(analysis));
-        QVERIFY2(kScreen.contains(frameOnX(analysis)), qPrintable(QDebug::toString(frameOnX(analysis))));
-        QCOMPARE(windowsAbove(), QStringList{QStringLiteral("Form9")});
+        QTRY_VERIFY2_WITH_TIMEOUT(kScreen.contains(frameOnX(analysis)),
+                                  qPrintable(QDebug::toString(frameOnX(analysis))), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsAbove(), QStringList{QStringLiteral("Form9")}, kWait);
         analysis->close();
-        QTRY_VERIFY_WITH_TIMEOUT(clientOnX(analysis).isNull(), 5000);
-        QCOMPARE(windowsAbove(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(clientOnX(analysis).isNull(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsAbove(), QStringList(), kWait);
 
         // From the task page, then back to the choice page, which comes up
         // under the analysis window.
@@ -248,14 +254,15 @@ private Q_SLOTS:
         QVERIFY(waitSettled(tasks));
         practiceflow::taskAnalysis(tasks);
         QVERIFY(waitSettled(analysis));
-        QVERIFY2(kScreen.contains(frameOnX(analysis)), qPrintable(QDebug::toString(frameOnX(analysis))));
+        QTRY_VERIFY2_WITH_TIMEOUT(kScreen.contains(frameOnX(analysis)),
+                                  qPrintable(QDebug::toString(frameOnX(analysis))), kWait);
         tasks->List1->setCurrentRow(0); // "选择题"
         choices = form<Form40>();
         QVERIFY(waitSettled(choices));
-        QVERIFY(windowsAbove().contains(QStringLiteral("Form9")));
+        QTRY_VERIFY_WITH_TIMEOUT(windowsAbove().contains(QStringLiteral("Form9")), kWait);
         analysis->close();
-        QTRY_VERIFY_WITH_TIMEOUT(clientOnX(analysis).isNull(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(windowsAbove(), QStringList(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(clientOnX(analysis).isNull(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsAbove(), QStringList(), kWait);
     }
 };
 
