@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 
 using Opener = std::function<Form*()>;
@@ -108,7 +109,41 @@ void centreFrameAt(QWidget* w, QPoint centre) {
     w->move(f.topLeft());
 }
 
+// Where a window's design puts it: nowhere (the middle of the screen), its
+// client area's top left corner or its frame's, in twips from the screen's
+// top left corner.
+struct DesignPlace {
+    enum Kind { None, Client, Frame } kind = None;
+    QPoint twips;
+};
+
+// Fifteen twips to a pixel at 96 dots per inch.
+QPoint pixels(QPoint twips) { return QPoint(twips.x() / 15, twips.y() / 15); }
+
+// A frame that fits the area moved onto it the least: along each axis on its
+// own, to the nearer edge.
+QRect movedOnto(QRect frame, const QRect& area) {
+    if (frame.left() < area.left())
+        frame.moveLeft(area.left());
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    return frame;
+}
+
+// Whether the frame lies in the middle of the area, to the odd pixel.
+bool inMiddle(const QRect& frame, const QRect& area) {
+    const int leftGap = frame.left() - area.left(), rightGap = area.right() - frame.right();
+    const int topGap = frame.top() - area.top(), bottomGap = area.bottom() - frame.bottom();
+    return std::abs(leftGap - rightGap) <= 1 && std::abs(topGap - bottomGap) <= 1;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(DesignPlace)
 
 class PlacementTest : public QObject {
     Q_OBJECT
@@ -119,50 +154,65 @@ private Q_SLOTS:
 
     // Every window the program places itself, on every screen, with every
     // frame: the frame on the screen where it fits, else its title bar and
-    // left end; the design place kept wherever it lies on the screen; the
-    // time bar left uncovered where there is room.
+    // left end; the design place kept wherever it lies on the screen, else
+    // the frame moved the least onto it; a window without one in the middle
+    // of the screen; the time bar left uncovered where there is room. The
+    // design places are the designs' numbers in twips.
     void firstPlaces_data() {
         QTest::addColumn<Opener>("open");
-        QTest::newRow("Form8 start screen") << opener<Form8>();
-        QTest::newRow("Form60 main menu") << opener<Form60>();
-        QTest::newRow("Form59") << opener<Form59>();
-        QTest::newRow("Form17 alarm") << opener<Form17>();
-        QTest::newRow("Form18 tip") << opener<Form18>();
-        QTest::newRow("Form2 study window") << opener<Form2>();
-        QTest::newRow("Form6 basics page") << opener<Form6>();
-        QTest::newRow("Form40 choice page") << opener<Form40>();
-        QTest::newRow("Form7 task page") << opener<Form7>();
-        QTest::newRow("Form4 unit quiz") << opener<Form4>();
-        QTest::newRow("Form3 unit review") << opener<Form3>();
-        QTest::newRow("Form36 Access tasks") << opener<Form36>();
-        QTest::newRow("Form27 Access notice") << opener<Form27>();
-        QTest::newRow("Form51 Access answer") << opener<Form51>();
-        QTest::newRow("Form43 mode chooser") << opener<Form43>();
-        QTest::newRow("Form10 set chooser") << opener<Form10>();
-        QTest::newRow("Form12 login page") << opener<Form12>();
-        QTest::newRow("Form14 rules page") << opener<Form14>();
-        QTest::newRow("Form16 exam window") << opener<Form16>();
-        QTest::newRow("Form15 progress view") << opener<Form15>();
-        QTest::newRow("Form20 answer pane") << opener<Form20>();
-        QTest::newRow("Form1 result sheet") << opener<Form1>();
-        QTest::newRow("Form44 set drawer") << opener<Form44>();
-        QTest::newRow("Form9 analysis window, alone") << opener<Form9>();
+        QTest::addColumn<DesignPlace>("design");
+        const DesignPlace centred{DesignPlace::None, {}};
+        const auto client = [](int left, int top) { return DesignPlace{DesignPlace::Client, {left, top}}; };
+        QTest::newRow("Form8 start screen") << opener<Form8>() << centred;
+        QTest::newRow("Form60 main menu") << opener<Form60>() << centred;
+        QTest::newRow("Form59") << opener<Form59>() << centred;
+        QTest::newRow("Form17 alarm") << opener<Form17>() << centred;
+        QTest::newRow("Form18 tip") << opener<Form18>() << centred;
+        QTest::newRow("Form2 study window") << opener<Form2>() << client(1545, 1335);
+        // The older choice page stands where the choice page does.
+        QTest::newRow("Form6 basics page") << opener<Form6>() << client(1560, 1350);
+        QTest::newRow("Form40 choice page") << opener<Form40>() << client(1560, 1350);
+        QTest::newRow("Form7 task page") << opener<Form7>() << client(2055, 2340);
+        QTest::newRow("Form4 unit quiz") << opener<Form4>() << client(2040, 1335);
+        QTest::newRow("Form3 unit review") << opener<Form3>() << client(1050, 825);
+        QTest::newRow("Form36 Access tasks") << opener<Form36>() << client(2055, 2625);
+        QTest::newRow("Form27 Access notice") << opener<Form27>() << client(2565, 3345);
+        QTest::newRow("Form51 Access answer") << opener<Form51>() << client(2550, 2325);
+        QTest::newRow("Form43 mode chooser") << opener<Form43>() << centred;
+        QTest::newRow("Form10 set chooser") << opener<Form10>() << centred;
+        QTest::newRow("Form12 login page") << opener<Form12>() << client(195, 1005);
+        QTest::newRow("Form14 rules page") << opener<Form14>() << client(195, 1005);
+        // The exam window's frame just below the time bar (top 0, 630 twips
+        // high) with a gap of 60 twips, in line with the bar's left end.
+        QTest::newRow("Form16 exam window") << opener<Form16>() << DesignPlace{DesignPlace::Frame, {600, 630 + 60}};
+        QTest::newRow("Form15 progress view") << opener<Form15>() << centred;
+        QTest::newRow("Form20 answer pane") << opener<Form20>() << centred;
+        QTest::newRow("Form1 result sheet") << opener<Form1>() << centred;
+        QTest::newRow("Form44 set drawer") << opener<Form44>() << centred;
+        QTest::newRow("Form9 analysis window, alone") << opener<Form9>() << centred;
     }
     void firstPlaces() {
         QFETCH(Opener, open);
+        QFETCH(DesignPlace, design);
         fake::Environment env;
         Form* w = open();
         for (const Screen& s : kScreens) {
-            // The time bar's own place on this screen: at its design place.
+            // The time bar's own place on this screen: at the top edge, 600
+            // twips from the left, where that lies on the screen.
             Form42* timeBar = form<Form42>();
             const QRect bar(timeBar->firstPlace(s.whole, s.area, {}, {}), timeBar->size());
             QVERIFY(s.area.contains(bar));
+            const QRect barByDesign(s.whole.topLeft() + pixels({600, 0}), timeBar->size());
+            if (s.area.contains(barByDesign))
+                QCOMPARE(bar, barByDesign);
             for (const FrameKind& f : kFrames) {
                 const QMargins m = frameless(w) ? QMargins() : f.margins;
-                // Where it stands on a screen with room for everything: the
-                // design place, where it has one.
-                const QRect roomy(s.whole.topLeft(), QSize(8000, 8000));
-                const QRect design = QRect(w->firstPlace(roomy, roomy, m, {}), w->size()).marginsAdded(m);
+                // The frame at the design place, from the screen's top left
+                // corner.
+                const QPoint designAt = s.whole.topLeft() + pixels(design.twips);
+                const QRect designFrame = design.kind == DesignPlace::Frame
+                                              ? QRect(designAt, w->size().grownBy(m))
+                                              : QRect(designAt, w->size()).marginsAdded(m);
                 for (bool barUp : {false, true}) {
                     const QList<QRect> avoid = barUp ? QList<QRect>{bar} : QList<QRect>{};
                     const QString at = where(s, f, barUp);
@@ -176,10 +226,16 @@ private Q_SLOTS:
                         QVERIFY2(s.area.contains(frame), qPrintable(at));
                     else
                         QVERIFY2(s.area.contains(title), qPrintable(at));
-                    if (s.area.contains(design)) {
-                        QVERIFY2(frame == design, qPrintable(at));
+                    if (design.kind != DesignPlace::None && s.area.contains(designFrame)) {
+                        QVERIFY2(frame == designFrame, qPrintable(at + QStringLiteral(": ") + QDebug::toString(frame)));
                         continue;
                     }
+                    if (fits && !barUp && design.kind == DesignPlace::None)
+                        QVERIFY2(inMiddle(frame, s.area),
+                                 qPrintable(at + QStringLiteral(": ") + QDebug::toString(frame)));
+                    else if (fits && !barUp)
+                        QVERIFY2(frame == movedOnto(designFrame, s.area),
+                                 qPrintable(at + QStringLiteral(": ") + QDebug::toString(frame)));
                     // Moved or centred: clear of the time bar where there is
                     // room below it; taller than the screen, its title bar.
                     const int roomBelowBar = s.area.bottom() - bar.bottom();
