@@ -163,7 +163,8 @@ public:
         if (p.isEmpty())
             return false;
         // The folder that stands for drive C is made on first use.
-        QDir().mkpath(m_root);
+        if (!makeRoot())
+            return false;
         if (QFileInfo(p).isDir())
             return succeed();
         const QByteArray native = QFile::encodeName(p);
@@ -192,6 +193,12 @@ private:
             m_error = noDriveCRootReason();
             return {};
         }
+        const QFileInfo rootInfo(root);
+        if (rootInfo.isSymLink() && !rootInfo.exists()) {
+            m_error = QStringLiteral("C盘文件夹（%1）是一个链接，链接的目标（%2）不存在，程序不使用它。")
+                          .arg(QDir::toNativeSeparators(root), QDir::toNativeSeparators(rootInfo.symLinkTarget()));
+            return {};
+        }
         const QString p = hostPath(windowsPath);
         if (!p.isEmpty())
             return p;
@@ -206,6 +213,33 @@ private:
         else
             m_error = QStringLiteral("这不是C盘上可以使用的文件夹名。");
         return {};
+    }
+    // Makes the folder that stands for drive C and the missing folders above
+    // it, one by one so that a failure names its folder and its cause; makes
+    // nothing through a link whose target does not exist.
+    bool makeRoot() const {
+        QString path;
+        for (const QString& part : m_root.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            path += QLatin1Char('/') + part;
+            const QFileInfo info(path);
+            if (info.isDir())
+                continue;
+            const QByteArray native = QFile::encodeName(path);
+            if (::mkdir(native.constData(), 0777) == 0)
+                continue;
+            const int error = errno;
+            const QString folder = QDir::toNativeSeparators(path);
+            QString why;
+            if (error == EEXIST && info.isSymLink())
+                why = QStringLiteral("“%1”是一个链接，链接的目标不存在。").arg(folder);
+            else if (error == EEXIST)
+                why = QStringLiteral("“%1”是一个文件，不是文件夹。").arg(folder);
+            else
+                why = QStringLiteral("无法建立“%1”：").arg(folder) + cause(error);
+            m_error = QStringLiteral("无法建立C盘文件夹（%1）。").arg(QDir::toNativeSeparators(m_root)) + why;
+            return false;
+        }
+        return true;
     }
     bool succeed() const {
         m_error.clear();

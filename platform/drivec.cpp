@@ -131,8 +131,16 @@ bool staysInsideFollowing(const QString& root, const QString& hostPath, QString*
     if (path != base && !path.startsWith(base + QLatin1Char('/')))
         return false;
     const QFileInfo rootInfo(base);
-    if (!rootInfo.exists())
-        return !rootInfo.isSymLink(); // nothing below a missing root exists
+    if (!rootInfo.exists()) {
+        if (!rootInfo.isSymLink())
+            return true; // nothing below a missing root exists
+        // The root itself is a link whose target is gone: nothing is made there.
+        if (escape)
+            *escape = base;
+        if (dangling)
+            *dangling = false;
+        return false;
+    }
     const QString canonicalRoot = rootInfo.canonicalFilePath();
     const QStringList parts = path.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current = base;

@@ -44,8 +44,9 @@ QString mapDriveCPathUnchecked(const QString& root, const QString& windowsPath);
 // Whether the existing part of `hostPath`, links followed, lies inside `root`.
 // A link whose target does not exist counts as leading out: nothing is made
 // through it. On false, `escape` (when given) is told the first entry that
-// leads out, and `dangling` whether that entry is a link to a place inside
-// `root` that does not exist (rather than a link to somewhere outside).
+// leads out (the root itself when it is such a link), and `dangling` whether
+// that entry is a link to a place inside `root` that does not exist (rather
+// than a link to somewhere outside).
 bool staysInside(const QString& root, const QString& hostPath, QString* escape = nullptr, bool* dangling = nullptr);
 
 } // namespace platform

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 class DriveCTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -109,6 +111,18 @@ private Q_SLOTS:
             << QStringLiteral("链接的目标不存在") << false;
         QTest::newRow("file named verid") << QStringLiteral("verid file") << QStringLiteral("无法创建文件夹：c:\\verid")
                                           << QStringLiteral("同名的文件") << false;
+        // Drive C itself, or the data folder above it, in a state where it
+        // cannot be made: the notice names the real cause, nothing is made.
+        QTest::newRow("drive C dangles") << QStringLiteral("root dangling") << QStringLiteral("无法创建文件夹：c:\\")
+                                         << QStringLiteral("是一个链接，链接的目标（") << false;
+        QTest::newRow("data folder dangles")
+            << QStringLiteral("data dangling") << QStringLiteral("无法创建文件夹：c:\\")
+            << QStringLiteral("data”是一个链接，链接的目标不存在") << false;
+        QTest::newRow("data folder is a file") << QStringLiteral("data file") << QStringLiteral("无法创建文件夹：c:\\")
+                                               << QStringLiteral("data”是一个文件，不是文件夹") << false;
+        QTest::newRow("data folder not writable")
+            << QStringLiteral("data read-only") << QStringLiteral("无法创建文件夹：c:\\")
+            << QStringLiteral("data/lumbra”：没有权限") << false;
         QTest::newRow("material folder links out")
             << QStringLiteral("material link") << QStringLiteral("文件夹不存在：C:\\vaRI Zazodo\\素材\\模拟考试\\第1套")
             << QStringLiteral("链接") << true;
@@ -119,11 +133,28 @@ private Q_SLOTS:
         QFETCH(QString, cause);
         QFETCH(bool, examineeMade);
         QTemporaryDir base;
-        const QString root = base.path() + QStringLiteral("/drive_c");
+        const bool underData = state.startsWith(QLatin1String("data "));
+        const QString data = base.path() + QStringLiteral("/data");
+        const QString root =
+            underData ? data + QStringLiteral("/lumbra/drive_c") : base.path() + QStringLiteral("/drive_c");
         const QString outside = base.path() + QStringLiteral("/outside");
         QVERIFY(QDir().mkpath(outside));
-        if (state != QLatin1String("no root"))
+        if (state != QLatin1String("no root") && state != QLatin1String("root dangling") && !underData)
             QVERIFY(QDir().mkpath(root));
+        if (state == QLatin1String("root dangling"))
+            QVERIFY(QFile::link(outside + QStringLiteral("/gone"), root));
+        if (state == QLatin1String("data dangling"))
+            QVERIFY(QFile::link(outside + QStringLiteral("/gone"), data));
+        if (state == QLatin1String("data file")) {
+            QFile f(data);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (state == QLatin1String("data read-only")) {
+            if (::geteuid() == 0)
+                QSKIP("the superuser writes into any folder");
+            QVERIFY(QDir().mkpath(data));
+            QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+        }
         if (state == QLatin1String("verid link"))
             QVERIFY(QFile::link(outside, root + QStringLiteral("/verid")));
         if (state == QLatin1String("verid dangling out"))
@@ -159,6 +190,7 @@ private Q_SLOTS:
                 const QString text = boxes.first().text;
                 QCOMPARE(text.section(QStringLiteral("\r\n"), 0, 0), notice);
                 QVERIFY2(text.contains(QStringLiteral("原因：")) && text.contains(cause), qPrintable(text));
+                QVERIFY2(!text.contains(QStringLiteral("“”")), qPrintable(text)); // every name given
             }
             // Nothing of the program lies outside drive C, nor is opened there,
             // nor made through a link.
@@ -176,7 +208,7 @@ private Q_SLOTS:
                 QVERIFY(env.office.started.isEmpty());
                 QVERIFY(!QDir::currentPath().startsWith(outside));
             }
-            if (state == QLatin1String("no root"))
+            if (state == QLatin1String("no root") || underData)
                 QVERIFY(!QFileInfo::exists(root));
             Forms::unloadAll();
         }
