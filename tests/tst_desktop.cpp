@@ -24,6 +24,7 @@
 #include "exam/form44.h"
 #include "exam/form46.h"
 #include "exam/login.h"
+#include "exam/mockexam.h"
 #include "practice/form6.h"
 #include "shell/form26.h"
 #include "shell/form59.h"
@@ -348,6 +349,39 @@ private Q_SLOTS:
         });
         boxes->show(owner, QStringLiteral("只有勾选了已阅读才能进行考试！"), platform::MbOkCancel, title);
         QVERIFY(seen);
+    }
+
+    // The login's unknown-number box for a typed text of any length fits on
+    // the screen, its buttons too.
+    void unknownNumberBoxFits_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("10,000 digits") << QStringLiteral("1234567890").repeated(1000);
+        QTest::newRow("10,000 Chinese characters") << QStringLiteral("准考证号码").repeated(2000);
+        QTest::newRow("10,000 letters and blanks") << QStringLiteral("abcd ").repeated(2000);
+    }
+    void unknownNumberBoxFits() {
+        QFETCH(QString, typed);
+        fake::Environment env;
+        const auto boxes = platform::desktopMessageBoxes();
+        Form12* login = form<Form12>();
+        login->Show();
+        QRect box;
+        QRect buttons;
+        QTimer::singleShot(0, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!b)
+                return;
+            box = b->frameGeometry();
+            for (QAbstractButton* button : b->buttons())
+                buttons |= QRect(button->mapToGlobal(QPoint()), button->size());
+            QTest::keyClick(b, Qt::Key_Escape);
+        });
+        boxes->show(login, mockexam::admissionUnknown(typed), platform::MbYesNo | platform::MbIconWarning,
+                    mockexam::kLoginTitle);
+        QVERIFY(!box.isNull());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(box), qPrintable(QDebug::toString(box)));
+        QVERIFY2(box.contains(buttons), qPrintable(QDebug::toString(buttons)));
     }
 
     // Without a font that covers Simplified Chinese the learner is told so,
