@@ -46,7 +46,19 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     // Windows need the X11 platform to stand at their places and stay on top.
-    const QByteArray platforms = platform::startPlatforms(QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QByteArray platforms = platform::startPlatforms(env);
+    // Qt ends the program from its start when no platform can start; say why
+    // first, in words of the program's own.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString noPlatform = platform::noPlatformNotice(platform::platformsTried(arguments, env, platforms), env,
+                                                          platform::machineWindowSystems());
+    if (!noPlatform.isEmpty()) {
+        std::fputs(qPrintable(noPlatform), stderr);
+        return 1;
+    }
     if (!platforms.isEmpty())
         qputenv("QT_QPA_PLATFORM", platforms);
     QApplication app(argc, argv);

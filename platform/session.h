@@ -4,16 +4,40 @@
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace platform {
 
 // The Qt platform plugins to start on, as a value of QT_QPA_PLATFORM; empty
-// where Qt's own choice stands. Under Wayland a program can neither place its
-// windows nor keep one on top, and the windows depend on both; so on a
-// Wayland session where the user chose no platform and the session offers an
-// X server (Xwayland), X11 comes first, and Wayland where that server cannot
-// be reached.
+// where Qt's own choice (X11) stands. Under Wayland a program can neither
+// place its windows nor keep one on top, and the windows depend on both; so
+// on a Wayland session where the user chose no platform, X11 comes first
+// where the session offers an X server (Xwayland), with Wayland where that
+// server cannot be reached, and Wayland alone where it offers none.
 QByteArray startPlatforms(const QProcessEnvironment& env);
+
+// The platforms Qt tries at start, in order: the "-platform" argument, else
+// QT_QPA_PLATFORM as the user set it, else `asked` (startPlatforms), else
+// Qt's own choice.
+QStringList platformsTried(const QStringList& arguments, const QProcessEnvironment& env, const QByteArray& asked);
+
+// What can be seen of the window systems before Qt starts.
+struct WindowSystems {
+    // Whether a Qt platform plugin answers to `name`.
+    std::function<bool(const QString& name)> pluginInstalled;
+    // Whether something accepts connections on the local socket `socket`: a
+    // path, or an abstract name written with a leading '@'.
+    std::function<bool(const QByteArray& socket)> socketAnswers;
+};
+// The machine's plugins and sockets.
+WindowSystems machineWindowSystems();
+
+// One line for standard error when none of the platforms `tried` can start
+// here, with the reason for each; empty when one of them can or may (Qt
+// would otherwise end the program from its start without a word of ours).
+QString noPlatformNotice(const QStringList& tried, const QProcessEnvironment& env, const WindowSystems& machine);
 
 // What the program says on standard error once it runs on `platformName`
 // after asking for `asked` (startPlatforms); empty when it asked for nothing.

@@ -2,7 +2,7 @@
 # Installs what the build, the program and the tests need on Debian 12, when
 # something is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-noto-cjk
           xdg-utils time appstream xvfb openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do

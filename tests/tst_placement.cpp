@@ -489,7 +489,7 @@ private Q_SLOTS:
         QTest::newRow("Wayland told by its display only")
             << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"} << QByteArray("xcb;wayland");
         QTest::newRow("Wayland without an X server")
-            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"} << QByteArray();
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"} << QByteArray("wayland");
         QTest::newRow("the learner's own choice")
             << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"} << QByteArray();
         QTest::newRow("an empty choice is none")
