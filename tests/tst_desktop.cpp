@@ -3,7 +3,8 @@
 // assistive technology (the full check of every window is in
 // tst_accessibility), Qt's own texts are Chinese, Enter presses the
 // focused button, colours stay on the control they are set on, locked boxes
-// show no caret, and the analysis window opens beside its window.
+// show no caret, the analysis window opens beside its window, and a box stays
+// on the screen whatever the learner typed.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 
