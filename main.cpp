@@ -75,7 +75,6 @@ int main(int argc, char* argv[]) {
                              "Install them with: sudo apt install qt6-translations-l10n\n");
     // Drive C is fixed now, before any folder is entered.
     platform::driveCRoot();
-    QApplication::setFont(vb::font(QStringLiteral("Noto Sans CJK SC"), 9));
 
     Form8* start = form<Form8>();
     FirstPaintProbe probe(clock);

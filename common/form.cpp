@@ -186,10 +186,11 @@ private:
 
 Form::Form() : QWidget(nullptr) {
     accessibility::install();
-    // The window's own colours, set before any control exists, so that every
-    // control takes them; the desktop's colour scheme shows only in message
-    // boxes and Qt's own dialogs.
+    // The window's own colours and font, set before any control exists, so
+    // that every control takes them; the desktop's colour scheme and font
+    // show only in message boxes and Qt's own dialogs.
     setPalette(vb::classicPalette());
+    setFont(vb::designFont());
     // Tool tips are windows of their own, all drawn in one palette.
     QToolTip::setPalette(palette());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -313,8 +314,10 @@ void Forms::load(Form* f) {
     f->Form_Load();
     // Menus are windows of their own, and controls with a style sheet take
     // the application's colours: both get the window's.
-    for (QMenu* menu : f->findChildren<QMenu*>())
+    for (QMenu* menu : f->findChildren<QMenu*>()) {
         menu->setPalette(f->palette());
+        menu->setFont(f->font());
+    }
     for (QWidget* w : f->findChildren<QWidget*>()) {
         if (w->testAttribute(Qt::WA_StyleSheet) && !w->isWindow())
             vb::keepWindowColours(w);

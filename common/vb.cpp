@@ -133,13 +133,18 @@ QStringList familiesFor(const QString& family) {
 } // namespace
 
 QFont font(const QString& family, double points, bool bold, bool underline) {
-    QFont f;
+    // Built from Qt's defaults, not from the application's font, and marked
+    // as set in every property.
+    QFont f(familiesFor(family).constFirst());
     f.setFamilies(familiesFor(family));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
+    f.setResolveMask(QFont::AllPropertiesResolved);
     return f;
 }
+
+QFont designFont() { return font(QStringLiteral("Noto Sans CJK SC"), 9); }
 
 void installFontSubstitutions() {
     for (const QString& family : {QStringLiteral("宋体"), QStringLiteral("黑体"), QStringLiteral("微软雅黑"),
@@ -162,6 +167,7 @@ void keepWindowColours(QWidget* w) {
         }
     }
     w->setPalette(own);
+    w->setFont(w->font());
 }
 
 void setBackColor(QWidget* w, quint32 bgr) {

@@ -42,15 +42,21 @@ QPalette classicPalette();
 quint32 value(const QColor& c);
 
 // A font of the designs: family as the design names it, size in points.
+// Every property is the font's own (none is taken from the application's
+// font), so a font the desktop sets for applications changes nothing drawn
+// in it.
 QFont font(const QString& family, double points, bool bold = false, bool underline = false);
+// The font of the controls to which the designs give no font of their own.
+QFont designFont();
 
 // Maps 宋体, 黑体, 华文中宋, 华文新魏 and 微软雅黑 to installed fonts. 宋体 gets a
 // CJK font whose Latin glyphs are half-width and fixed, so texts laid out with
 // blanks stay aligned.
 void installFontSubstitutions();
 // A control with a style sheet of its own takes its colours from the
-// application, not from its window: this gives it its window's colours (with
-// those set on the control itself) to keep.
+// application, not from its window, and a font the application gets later:
+// this gives it its window's colours (with those set on the control itself)
+// and its font as it is now, to keep.
 void keepWindowColours(QWidget* w);
 
 // Back and fore colours of a widget.

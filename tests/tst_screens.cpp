@@ -1,6 +1,8 @@
 // Every window renders, reads on a dark desktop and looks the same on every
-// desktop; with LUMBRA_SCREENSHOTS=<folder> the pictures are saved there for a
-// look (the dark desktop's with a "-dark" suffix).
+// desktop, whatever colours and font the desktop sets; with
+// LUMBRA_SCREENSHOTS=<folder> the pictures are saved there for a look (the
+// dark desktop's with a "-dark" suffix). The offscreen screen is one that
+// holds every window whole, so that each shows as designed.
 #include "support/fakeplatform.h"
 #include "support/screens.h"
 
@@ -39,6 +41,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -47,6 +50,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -68,6 +72,8 @@ private Q_SLOTS:
     void readableOnADarkDesktop();
     void sameOnEveryDesktop_data();
     void sameOnEveryDesktop();
+    void sameWithAnyDesktopFont_data();
+    void sameWithAnyDesktopFont();
     void popupsReadableOnADarkDesktop();
 };
 
@@ -113,6 +119,29 @@ public:
 
 private:
     QPalette m_previous;
+};
+
+// The font a desktop theme sets for applications (qt6ct, KDE's), and for
+// some kinds of controls, for the lifetime of the object: nothing like the
+// designs' font in any property.
+class DesktopFont {
+public:
+    DesktopFont() : m_previous(QApplication::font()) {
+        QFont f(QStringLiteral("DejaVu Serif"), 13, QFont::DemiBold, true);
+        f.setLetterSpacing(QFont::PercentageSpacing, 120);
+        f.setStretch(QFont::Expanded);
+        f.setUnderline(true);
+        QApplication::setFont(f);
+        f.setPointSize(11);
+        QApplication::setFont(f, "QAbstractButton");
+        QApplication::setFont(f, "QMenu");
+    }
+    ~DesktopFont() { QApplication::setFont(m_previous); }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    QFont m_previous;
 };
 
 // Relative luminance and contrast ratio as the accessibility guidelines
@@ -317,8 +346,9 @@ QMap<QString, Form*> windowsOnScreen() {
 }
 
 // Every window shows at once with no control focused, so that no caret or
-// focus frame depends on when the picture is taken.
-QMap<QString, QImage> pictures(Form* opened) {
+// focus frame depends on when the picture is taken; `withMenus` adds the
+// windows' menus (class name, a slash and the menu's title).
+QMap<QString, QImage> pictures(Form* opened, bool withMenus = false) {
     opened->Show();
     if (!QTest::qWaitForWindowExposed(opened))
         return {};
@@ -327,8 +357,15 @@ QMap<QString, QImage> pictures(Form* opened) {
         if (QWidget* focus = f->focusWidget())
             focus->clearFocus();
     }
-    for (Form* f : windowsOnScreen())
-        out.insert(QLatin1String(f->metaObject()->className()), f->grab().toImage());
+    for (Form* f : windowsOnScreen()) {
+        const QString name = QLatin1String(f->metaObject()->className());
+        out.insert(name, f->grab().toImage());
+        for (QMenu* m : withMenus ? f->findChildren<QMenu*>() : QList<QMenu*>()) {
+            m->ensurePolished();
+            m->adjustSize();
+            out.insert(name + QLatin1Char('/') + m->title(), m->grab().toImage());
+        }
+    }
     return out;
 }
 
@@ -408,6 +445,38 @@ void ScreensTest::sameOnEveryDesktop() {
     }
 }
 
+void ScreensTest::sameWithAnyDesktopFont_data() { render_data(); }
+
+// The windows are drawn in their own font: the same pixels, their menus'
+// too, whether the desktop sets a font of its own for applications after
+// the windows are up or before they are built.
+void ScreensTest::sameWithAnyDesktopFont() {
+    QFETCH(Opener, open);
+    QMap<QString, QImage> designed;
+    QMap<QString, QImage> changed;
+    {
+        fake::Environment env;
+        Form* opened = open();
+        designed = pictures(opened, true);
+        DesktopFont font;
+        QCoreApplication::processEvents();
+        changed = pictures(opened, true);
+    }
+    QMap<QString, QImage> before;
+    {
+        DesktopFont font;
+        fake::Environment env;
+        before = pictures(open(), true);
+    }
+    QVERIFY(!designed.isEmpty());
+    QCOMPARE(changed.keys(), designed.keys());
+    QCOMPARE(before.keys(), designed.keys());
+    for (const QString& name : designed.keys()) {
+        QVERIFY2(changed.value(name) == designed.value(name), qPrintable(name + QStringLiteral(" after a change")));
+        QVERIFY2(before.value(name) == designed.value(name), qPrintable(name + QStringLiteral(" built under it")));
+    }
+}
+
 // The pop-ups of the windows (the lists of combo boxes, the windows' menus)
 // are separate windows; they too read on a dark desktop.
 void ScreensTest::popupsReadableOnADarkDesktop() {
@@ -469,5 +538,22 @@ void ScreensTest::popupsReadableOnADarkDesktop() {
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(ScreensTest)
+int main(int argc, char* argv[]) {
+    QTemporaryDir dir;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dir.isValid()) {
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [
+                {"name": "1280x1024", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        }
+    }
+    QApplication app(argc, argv);
+    ScreensTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_screens.moc"
