@@ -128,10 +128,14 @@ Form20::Form20() {
 }
 
 QList<QRect> Form20::keepClear() const {
-    QList<QRect> out;
+    QList<QRect> parts;
     for (int i = 0; i < 4; ++i)
-        out.append(paneOption(i));
-    out << paneAnalysis() << paneMove(0) << paneMove(1) << paneEnd() << paneCard();
+        parts.append(paneOption(i));
+    parts << paneAnalysis() << paneMove(0) << paneMove(1) << paneEnd() << paneCard();
+    // Where they lie now, also while the pane shows them in a scroll area.
+    QList<QRect> out;
+    for (const QRect& r : parts)
+        out.append(r.translated(Frame1->mapTo(this, QPoint(0, 0))));
     return out;
 }
 

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -72,9 +74,11 @@ private:
         bool known = false;
         const QMargins margins = runtime::frameMargins(m_window, &known);
         if (known && margins != m_used && m_window->isVisible()) {
+            // The place function may change the window's size first.
             const QPoint at = m_where({m_window->size(), margins});
-            if (at != m_window->geometry().topLeft())
-                m_window->setGeometry(QRect(at, m_window->size()));
+            const QRect place(at, m_window->size());
+            if (place != m_window->geometry())
+                m_window->setGeometry(place);
         }
         deleteLater();
     }
@@ -211,18 +215,101 @@ void Form::placeWhenShown(const QWidget*) {
     const QRect whole = screen->geometry();
     const QRect area = screen->availableGeometry();
     const QList<QRect> avoid = runtime::aboveAllFrames(this);
-    runtime::placeClient(this,
-                         [=, this](const placement::Window& w) { return firstPlace(whole, area, w.frame, avoid); });
+    runtime::placeClient(this, [=, this](const placement::Window& w) {
+        showClient(shownSize(area, w.frame, avoid));
+        return firstPlace(whole, area, w.frame, avoid);
+    });
+}
+
+QSize Form::designSize() const { return m_scroller ? m_designSize : size(); }
+
+QSize Form::shownSize(const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const {
+    if (!m_mayScroll || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return designSize();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return placement::shownClient({designSize(), frame}, area, avoid, scrollBar);
+}
+
+QRect Form::clientRect() const { return m_surface ? m_surface->rect() : rect(); }
+
+void Form::showClient(QSize shown) {
+    if (shown == designSize()) {
+        leaveScrollArea();
+        return;
+    }
+    enterScrollArea();
+    if (m_fixedSize)
+        setFixedSize(shown);
+    else
+        resize(shown);
+}
+
+namespace {
+
+// Moves the controls to another parent in the same window, each at its place
+// and as shown or hidden as it was; the focus chain stays as it is.
+void moveControls(const QList<QWidget*>& controls, QWidget* to) {
+    for (QWidget* c : controls) {
+        const bool hidden = c->isHidden() && c->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        c->setParent(to);
+        if (!hidden)
+            c->show();
+    }
+}
+
+// The direct children of `w` that are controls, bottom to top.
+QList<QWidget*> controlsOf(const QWidget* w) {
+    QList<QWidget*> out;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isWindow())
+            out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
+void Form::enterScrollArea() {
+    if (m_scroller)
+        return;
+    m_designSize = size();
+    m_fixedSize = minimumSize() == maximumSize();
+    const QList<QWidget*> controls = controlsOf(this);
+    m_surface = new QWidget;
+    m_surface->setFixedSize(m_designSize);
+    m_surface->setAutoFillBackground(autoFillBackground());
+    m_scroller = new QScrollArea(this);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_scroller->setWidget(m_surface);
+    m_scroller->setGeometry(rect());
+    m_scroller->show();
+    moveControls(controls, m_surface);
+}
+
+void Form::leaveScrollArea() {
+    if (!m_scroller)
+        return;
+    moveControls(controlsOf(m_surface), this);
+    delete m_scroller;
+    m_scroller = nullptr;
+    m_surface = nullptr;
+    if (m_fixedSize)
+        setFixedSize(m_designSize);
+    else
+        resize(m_designSize);
 }
 
 QPoint Form::firstPlace(const QRect& screen, const QRect& area, const QMargins& frame,
                         const QList<QRect>& avoid) const {
-    const placement::Window w{size(), frame};
+    const placement::Window w{shownSize(area, frame, avoid), frame};
+    // A window cut to fit below the time bar goes there.
+    const QRect room = w.client == designSize() ? area : placement::belowTopBands(area, avoid);
     if (!m_designPlace)
-        return placement::centred(w, {}, area, avoid);
+        return placement::centred(w, {}, room, avoid);
     const QPoint at = screen.topLeft() + *m_designPlace;
-    return m_designPlaceIsFrame ? placement::atFramePlace(w, at, area, avoid)
-                                : placement::atDesignPlace(w, at, area, avoid);
+    return m_designPlaceIsFrame ? placement::atFramePlace(w, at, room, avoid)
+                                : placement::atDesignPlace(w, at, room, avoid);
 }
 
 void Form::Show() {
@@ -252,6 +339,8 @@ void Form::moveEvent(QMoveEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    if (m_scroller)
+        m_scroller->setGeometry(rect());
     OnTopBand::moved(this);
 }
 
@@ -483,7 +572,9 @@ void placeClient(QWidget* window, const PlaceFunction& where) {
     window->winId(); // the window system's window, which may know the frame
     bool known = false;
     const QMargins margins = frameMargins(window, &known);
-    window->setGeometry(QRect(where({window->size(), margins}), window->size()));
+    // The place function may change the window's size first.
+    const QPoint at = where({window->size(), margins});
+    window->setGeometry(QRect(at, window->size()));
     Replacer* again = nullptr;
     for (QObject* child : window->children()) {
         if ((again = dynamic_cast<Replacer*>(child)))

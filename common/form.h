@@ -26,7 +26,12 @@
 //   every lift.
 // - Places: a design place is the place of the client area; every window the
 //   program places lies on the screen with its frame (see placement.h), the
-//   frame taken from the window manager once it has shown the window.
+//   frame taken from the window manager once it has shown the window. A
+//   window too big for the screen shows its client area, at its design
+//   size, in a scroll area that fits on the screen below the time bar.
+// - Fonts and colours: every window is drawn in its own (the designs' font,
+//   vb::classicPalette()), whatever the desktop sets for applications, also
+//   when the desktop changes them while the window is up.
 #pragma once
 
 #include "common/placement.h"
@@ -40,6 +45,7 @@
 
 class QMenu;
 class QAction;
+class QScrollArea;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -93,8 +99,16 @@ protected:
 public:
     // Where the client area comes up the first time the window is shown, on a
     // screen `screen` whose available area is `area`, with the frame margins
-    // `frame`, clear of the frames `avoid` where it has to be moved.
+    // `frame`, clear of the frames `avoid` where it has to be moved; the
+    // client area shown there has the size shownSize() gives.
     QPoint firstPlace(const QRect& screen, const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const;
+    // The size of the client area the window shows there: its design size
+    // where its frame fits on the area, else as much of it as fits below the
+    // time bar, in a scroll area (placement::shownClient).
+    QSize shownSize(const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const;
+    // The size of the client area as designed, also while the window shows
+    // less of it in a scroll area.
+    QSize designSize() const;
 
     // The parts of the window that a window opened beside it must not cover
     // (window coordinates); by default all of it.
@@ -107,6 +121,13 @@ protected:
 
     // From now until it is unloaded the window stays on top of all others.
     void stayOnTop(OnTopKind kind = OnTopKind::LiftsWindowsBelow);
+    // The window keeps its size on any screen, never showing its client
+    // area in a scroll area (the time bar).
+    void neverScroll() { m_mayScroll = false; }
+    // The client area at its design size, in the window's coordinates
+    // before the window shows it in a scroll area, in those of the scroll
+    // area's widget while it does: where the controls lie.
+    QRect clientRect() const;
 
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -129,6 +150,12 @@ protected:
 
 private:
     friend class HandlerScope;
+    // Shows `shown` of the client area: all of it without a scroll area, or
+    // less in one that holds every control at its design place.
+    void showClient(QSize shown);
+    void enterScrollArea();
+    void leaveScrollArea();
+
     enum class OnTop { No, ByDesign, Lifted };
     bool m_placed = false;               // placed by the window system, or shown once
     std::optional<QPoint> m_designPlace; // pixels from the screen's top left corner
@@ -138,6 +165,11 @@ private:
     OnTop m_onTop = OnTop::No;
     OnTopKind m_onTopKind = OnTopKind::LiftsWindowsBelow;
     QPointer<Form> m_liftedBy; // the window that is the reason of the lift
+    bool m_mayScroll = true;
+    QScrollArea* m_scroller = nullptr; // while the window is too big for the screen
+    QWidget* m_surface = nullptr;      // the scroll area's widget, holding the controls
+    QSize m_designSize;                // the client area's size while in the scroll area
+    bool m_fixedSize = false;          // whether the window has a fixed size as designed
 };
 
 // Marks the window of `widget` busy while code of it runs: a handler, or a

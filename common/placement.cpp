@@ -76,6 +76,39 @@ QRect clearOf(const QRect& f, const QRect& area, const QList<QRect>& avoid) {
 
 QMargins estimatedFrame() { return QMargins(8, 40, 8, 8); }
 
+QRect belowTopBands(const QRect& area, const QList<QRect>& avoid) {
+    QRect out = area;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QRect& r : avoid) {
+            if (r.intersects(out) && r.top() <= out.top() && r.bottom() < out.bottom()) {
+                out.setTop(r.bottom() + 1);
+                moved = true;
+            }
+        }
+    }
+    return out;
+}
+
+QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid, int scrollBar) {
+    const QSize frame = w.frameSize();
+    if (frame.width() <= area.width() && frame.height() <= area.height())
+        return w.client;
+    const QRect room = belowTopBands(area, avoid);
+    const QSize most = room.size().shrunkBy(w.frame).expandedTo(QSize(1, 1));
+    bool across = w.client.width() > most.width(); // a horizontal scroll bar
+    bool down = w.client.height() > most.height(); // a vertical one
+    // A scroll bar on one side takes room from the other.
+    for (int round = 0; round < 2; ++round) {
+        across = across || (down && w.client.width() + scrollBar > most.width());
+        down = down || (across && w.client.height() + scrollBar > most.height());
+    }
+    if (!across && !down)
+        return w.client;
+    return QSize(across ? most.width() : w.client.width() + (down ? scrollBar : 0),
+                 down ? most.height() : w.client.height() + (across ? scrollBar : 0));
+}
+
 QRect fitFrame(QRect frame, int titleBar, const QRect& area, const QList<QRect>& avoid) {
     return clearOf(onArea(frame, titleBar, area, avoid), area, avoid);
 }

@@ -10,6 +10,9 @@
 // `avoid` lists the frames of windows that stay above all others (the time
 // bar): a window that has to be moved, or that has no design place, is put
 // clear of them where it fits.
+//
+// A window whose frame does not fit on the area shows less than its client
+// area (shownClient), below those windows, with scroll bars over the rest.
 #pragma once
 
 #include <QList>
@@ -31,6 +34,16 @@ struct Window {
 // The margins assumed before the window manager has told a window's frame:
 // no smaller than the title bars and borders of the common window managers.
 QMargins estimatedFrame();
+
+// The part of `area` below the windows of `avoid` that lie along its top
+// edge (the time bar): where a window that is too tall for the area goes.
+QRect belowTopBands(const QRect& area, const QList<QRect>& avoid);
+
+// The client size shown of a window whose whole client area is `w.client`:
+// all of it where its frame fits on the area; else as much as fits below the
+// windows to avoid along the area's top (belowTopBands), with room for
+// scroll bars `scrollBar` pixels wide over the rest.
+QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid, int scrollBar);
 
 // The frame `frame` moved onto `area` (see the rules above); `titleBar` is
 // the height of its title bar.

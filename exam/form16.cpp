@@ -243,7 +243,7 @@ void Form16::resizeEvent(QResizeEvent* e) {
     Form::resizeEvent(e);
     Picture* pictures[4] = {Image1, Image2, Image7, Image8};
     for (int p = 1; p <= 4; ++p) {
-        Frame(p)->setGeometry(rect());
+        Frame(p)->setGeometry(clientRect());
         pictures[p - 1]->setGeometry(Frame(p)->rect());
     }
 }

@@ -23,6 +23,7 @@ Form42::Form42() {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setClientSizeTwips(13515, 630);
     moveTwips(600, 0);
+    neverScroll();
 
     Frame5 = new QFrame(this);
     Frame5->setGeometry(rect());

@@ -62,6 +62,7 @@ const Screen kScreens[] = {
     {"1280x1024", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}},
     {"1600x1200", {0, 0, 1600, 1200}, {0, 0, 1600, 1200}},
     {"1024x600", {0, 0, 1024, 600}, {0, 0, 1024, 600}},
+    {"1093x614 (1366x768 at 125 %)", {0, 0, 1093, 614}, {0, 0, 1093, 614}},
     {"1280x720", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
     {"1280x720 right of a 1024x768", {1024, 0, 1280, 720}, {1024, 0, 1280, 720}},
 };
@@ -216,7 +217,8 @@ private Q_SLOTS:
                 for (bool barUp : {false, true}) {
                     const QList<QRect> avoid = barUp ? QList<QRect>{bar} : QList<QRect>{};
                     const QString at = where(s, f, barUp);
-                    const QRect frame = QRect(w->firstPlace(s.whole, s.area, m, avoid), w->size()).marginsAdded(m);
+                    const QRect frame =
+                        QRect(w->firstPlace(s.whole, s.area, m, avoid), w->shownSize(s.area, m, avoid)).marginsAdded(m);
                     const QRect title(frame.topLeft(), QSize(qMin(frame.width(), s.area.width()), qMax(m.top(), 1)));
                     const bool fits = frame.width() <= s.area.width() && frame.height() <= s.area.height();
                     // 1280x720 has room for every window whole.
@@ -262,21 +264,25 @@ private Q_SLOTS:
         QVERIFY(short600.contains(QRect(at, review->size()).marginsAdded(openbox)));
         QVERIFY(short600.contains(QRect(at + review->Command5->pos(), review->Command5->size())));
 
-        // The answer pane, taller than 1024x600: its title bar just below the
-        // time bar, not over it.
+        // The answer pane, taller than 1024x600 below the time bar (42
+        // pixels): cut to the room below the bar, where its frame lies whole.
         Form42* timeBar = form<Form42>();
         const QRect bar(timeBar->firstPlace(short600, short600, {}, {}), timeBar->size());
         Form20* pane = form<Form20>();
+        const QSize shown = pane->shownSize(short600, openbox, {bar});
+        QCOMPARE(shown.height(), 600 - 42 - 21);
+        QVERIFY(shown.width() > pane->width()); // room for the scroll bar
         const QRect paneFrame =
-            QRect(pane->firstPlace(short600, short600, openbox, {bar}), pane->size()).marginsAdded(openbox);
+            QRect(pane->firstPlace(short600, short600, openbox, {bar}), shown).marginsAdded(openbox);
         QCOMPARE(paneFrame.top(), bar.bottom() + 1);
-        QVERIFY(short600.contains(QRect(paneFrame.topLeft(), QSize(paneFrame.width(), openbox.top()))));
+        QVERIFY(short600.contains(paneFrame));
 
         // At 1280x720 every window of a run fits below the time bar, so it
         // is covered by none.
         const QRect bar720(timeBar->firstPlace(screen720, screen720, {}, {}), timeBar->size());
         const QList<Form*> run{form<Form16>(), form<Form20>(), form<Form15>(), form<Form1>()};
         for (Form* w : run) {
+            QCOMPARE(w->shownSize(screen720, openbox, {bar720}), w->size());
             const QRect frame =
                 QRect(w->firstPlace(screen720, screen720, openbox, {bar720}), w->size()).marginsAdded(openbox);
             QVERIFY2(screen720.contains(frame), qPrintable(w->metaObject()->className()));
