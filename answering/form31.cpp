@@ -20,7 +20,9 @@ Form31::Form31() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(artwork::appIcon());
     setClientSizeTwips(10800, 8040);
-    placeByWindowSystem();
+    // Placed as the program's other windows are, clear of the time bar
+    // (always on top) where it fits: the window manager places new windows
+    // under it.
     createPopMenu(QStringLiteral("内容不可更改"));
 
     Frame1 = new QFrame(this);

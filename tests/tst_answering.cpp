@@ -27,6 +27,7 @@
 #include "shell/form9.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 using answering::Move;
@@ -526,8 +527,10 @@ void AnsweringTest::demonstrationPages() {
     Form16* exam = form<Form16>();
     exam->Command4_Click(1);
     Form31* w = form<Form31>();
-    // Shown where the window system puts new windows: never moved by the program.
-    QVERIFY(w->Visible() && !w->testAttribute(Qt::WA_Moved));
+    // Placed by the program, as its other windows are (the window system
+    // would put it under the time bar), wholly on the screen.
+    QVERIFY(w->Visible() && w->testAttribute(Qt::WA_Moved));
+    QVERIFY(w->screen()->availableGeometry().contains(runtime::frameRect(w)));
     for (int k = 1; k <= 11; ++k)
         w->Label3_Click(k);
     QCOMPARE(env.shell.opened.size(), 10);

@@ -189,6 +189,7 @@ private Q_SLOTS:
         QTest::newRow("Form15 progress view") << opener<Form15>() << centred;
         QTest::newRow("Form20 answer pane") << opener<Form20>() << centred;
         QTest::newRow("Form1 result sheet") << opener<Form1>() << centred;
+        QTest::newRow("Form31 task analysis") << opener<Form31>() << centred;
         QTest::newRow("Form44 set drawer") << opener<Form44>() << centred;
         QTest::newRow("Form9 analysis window, alone") << opener<Form9>() << centred;
     }
