@@ -76,6 +76,16 @@ void Form42::Form_Load() {
     stayOnTop(OnTopKind::StaysAbove);
 }
 
+void Form42::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    platform::placement().reserveTop(this, true);
+}
+
+void Form42::hideEvent(QHideEvent* e) {
+    Form::hideEvent(e);
+    platform::placement().reserveTop(this, false);
+}
+
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }
 
 void Form42::Label6_Click() {

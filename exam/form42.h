@@ -1,7 +1,9 @@
 // The time bar: a borderless strip on top of all windows at the top of the
 // screen, with the countdown, the examinee folder, the progress view, the
 // exam window's hide and show, and the end of the run ("交卷" in exam mode,
-// "退出" in training mode).
+// "退出" in training mode). While it is shown it reserves its strip of the
+// screen as a desktop panel does, so that other programs' maximised windows
+// (the office programs') start below it.
 #pragma once
 
 #include "common/controls.h"
@@ -44,4 +46,6 @@ protected:
     void Form_Load() override;
     // The bar has no close box; a close request acts as its last button.
     void closeBox() override { Label8_Click(); }
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 };

@@ -21,7 +21,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -299,7 +303,49 @@ public:
     void keepOnTop(QWidget* w) override { setOnTop(w, true); }
     void leaveTop(QWidget* w) override { setOnTop(w, false); }
 
+    void reserveTop(QWidget* w, bool on) override {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !w || !w->windowHandle())
+            return;
+        xcb_connection_t* c = x11->connection();
+        if (!c)
+            return;
+        const auto window = xcb_window_t(w->winId());
+        const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
+        const xcb_atom_t strut = atom(c, "_NET_WM_STRUT");
+        if (!partial || !strut)
+            return;
+        if (!on) {
+            xcb_delete_property(c, window, partial);
+            xcb_delete_property(c, window, strut);
+            xcb_flush(c);
+            return;
+        }
+        // In the X server's pixels, from the top of the root window: Qt's
+        // scale factor multiplies the program's.
+        const qreal ratio = w->windowHandle()->devicePixelRatio();
+        const QRect frame = w->frameGeometry();
+        const auto scaled = [ratio](int v) { return quint32(std::lround(v * ratio)); };
+        const quint32 bottom = scaled(frame.bottom() + 1);
+        // left, right, top, bottom; then the start and end of each: the
+        // left's and right's in y, the top's and bottom's in x.
+        const quint32 partialValues[12] = {
+            0, 0, bottom, 0, 0, 0, 0, 0, scaled(frame.left()), scaled(frame.right() + 1) - 1, 0, 0};
+        const quint32 strutValues[4] = {0, 0, bottom, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, partial, XCB_ATOM_CARDINAL, 32, 12, partialValues);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, strut, XCB_ATOM_CARDINAL, 32, 4, strutValues);
+        xcb_flush(c);
+    }
+
 private:
+    static xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
     static void setOnTop(QWidget* w, bool on) {
         if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
             return;

@@ -101,10 +101,18 @@ public:
     // either keeps its place, its size and whether it is shown.
     virtual void keepOnTop(QWidget* window) = 0;
     virtual void leaveTop(QWidget* window) = 0;
+    // While `on`, the strip along the top of the screen down to the shown
+    // window's bottom edge, as wide as the window, is the window's as a
+    // desktop panel's is: maximised windows of other programs and the
+    // windows the window manager places keep out of it. Its own place, size
+    // and on-top state do not change.
+    virtual void reserveTop(QWidget* window, bool on) = 0;
 };
 
 // The desktop's: the window's stay-on-top flag, changed on the window system's
-// window in place (a shown window stays up and is not created anew).
+// window in place (a shown window stays up and is not created anew); the
+// strip reserved on X11 with the window's struts (_NET_WM_STRUT_PARTIAL and
+// _NET_WM_STRUT), and nowhere else.
 std::unique_ptr<WindowPlacement> desktopPlacement();
 
 // ---- Random numbers -------------------------------------------------------

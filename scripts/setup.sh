@@ -2,8 +2,8 @@
 # Installs what the build, the program and the tests need on Debian 12, when
 # something is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-noto-cjk
-          xdg-utils time appstream xvfb openbox x11-utils)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+          fonts-noto-cjk libxcb1-dev xdg-utils time appstream xvfb openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

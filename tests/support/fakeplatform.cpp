@@ -95,6 +95,13 @@ void WindowPlacement::leaveTop(QWidget* w) {
     m_desktop->leaveTop(w);
 }
 
+void WindowPlacement::reserveTop(QWidget* w, bool on) {
+    reserving.removeAll(w);
+    if (on)
+        reserving.append(w);
+    m_desktop->reserveTop(w, on);
+}
+
 double Random::next() {
     if (values.empty())
         return 0.0;

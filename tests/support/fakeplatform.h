@@ -79,11 +79,14 @@ public:
 
 class WindowPlacement : public platform::WindowPlacement {
 public:
-    // Record the window and change its flag through the desktop's placement.
+    // Record the window and change its flag, or its strip, through the
+    // desktop's placement.
     void keepOnTop(QWidget* w) override;
     void leaveTop(QWidget* w) override;
-    QList<QWidget*> onTop; // every window put on top, in order
-    QList<QWidget*> left;  // every window taken out of the band, in order
+    void reserveTop(QWidget* w, bool on) override;
+    QList<QWidget*> onTop;     // every window put on top, in order
+    QList<QWidget*> left;      // every window taken out of the band, in order
+    QList<QWidget*> reserving; // the windows that reserve a strip now
 
 private:
     std::unique_ptr<platform::WindowPlacement> m_desktop = platform::desktopPlacement();
