@@ -6,6 +6,7 @@
 // closed. Skips, saying why, where Xvfb, openbox or xprop cannot be started.
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
+#include "support/xsession.h"
 
 #include "common/form.h"
 #include "practice/form40.h"
@@ -43,96 +44,6 @@ const QRect kScreen(0, 0, 1024, 768);
 // its lists and states a little after the program's requests, later still
 // on a loaded machine, so every read of its state after a change waits.
 constexpr int kWait = 10000;
-
-// Xvfb and openbox, started before the application connects, ended with the
-// test (and with the test's process, should it die).
-class XSession {
-public:
-    XSession() { m_skip = start(); }
-    ~XSession() {
-        for (pid_t p : {m_windowManager, m_server}) {
-            if (p > 0) {
-                ::kill(p, SIGTERM);
-                ::waitpid(p, nullptr, 0);
-            }
-        }
-    }
-    // Why the test cannot run; empty when the session is up.
-    QString skipReason() const { return m_skip; }
-
-private:
-    static pid_t spawn(const std::vector<std::string>& args, int keepFd = -1) {
-        const pid_t pid = ::fork();
-        if (pid != 0)
-            return pid;
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        if (keepFd >= 0)
-            ::fcntl(keepFd, F_SETFD, 0); // handed on to the program
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-
-    static bool wmRunning() {
-        FILE* p = ::popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
-        if (!p)
-            return false;
-        char line[256] = {};
-        const bool found = std::fgets(line, sizeof line, p) && std::strstr(line, "window id");
-        ::pclose(p);
-        return found;
-    }
-
-    QString start() {
-        for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                return QStringLiteral("%1 is not installed (scripts/setup.sh installs xvfb, openbox and x11-utils)")
-                    .arg(QString::fromLatin1(tool));
-        }
-        // Xvfb picks a free display itself and writes its number to the pipe.
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return QStringLiteral("no pipe for Xvfb");
-        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        m_server = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten",
-                          "tcp", "-noreset"},
-                         fds[1]);
-        ::close(fds[1]);
-        std::string number;
-        pollfd pfd{fds[0], POLLIN, 0};
-        while (::poll(&pfd, 1, 10000) > 0) {
-            char c;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n')
-                break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (number.empty())
-            return QStringLiteral("Xvfb did not start");
-        const std::string display = ":" + number;
-        ::setenv("DISPLAY", display.c_str(), 1);
-        m_windowManager = spawn({"openbox", "--sm-disable"});
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!wmRunning()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return QStringLiteral("openbox did not start on the Xvfb display");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        return {};
-    }
-
-    pid_t m_server = -1;
-    pid_t m_windowManager = -1;
-    QString m_skip;
-};
 
 XSession* g_session = nullptr;
 

@@ -1,0 +1,194 @@
+#include "support/xsession.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+pid_t spawn(const std::vector<std::string>& args, int keepFd = -1) {
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (keepFd >= 0)
+        ::fcntl(keepFd, F_SETFD, 0); // handed on to the program
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+}
+
+bool wmRunning() {
+    FILE* p = ::popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+    if (!p)
+        return false;
+    char line[256] = {};
+    const bool found = std::fgets(line, sizeof line, p) && std::strstr(line, "window id");
+    ::pclose(p);
+    return found;
+}
+
+} // namespace
+
+XSession::XSession(QSize screen) { m_skip = start(screen); }
+
+XSession::~XSession() {
+    for (pid_t p : {m_windowManager, m_server}) {
+        if (p > 0) {
+            ::kill(p, SIGTERM);
+            ::waitpid(p, nullptr, 0);
+        }
+    }
+}
+
+QString XSession::start(QSize screen) {
+    for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/setup.sh installs xvfb, openbox and x11-utils)")
+                .arg(QString::fromLatin1(tool));
+    }
+    // Xvfb picks a free display itself and writes its number to the pipe.
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return QStringLiteral("no pipe for Xvfb");
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+    m_server = spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp", "-noreset"}, fds[1]);
+    ::close(fds[1]);
+    std::string number;
+    pollfd pfd{fds[0], POLLIN, 0};
+    while (::poll(&pfd, 1, 10000) > 0) {
+        char c;
+        if (::read(fds[0], &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    ::close(fds[0]);
+    if (number.empty())
+        return QStringLiteral("Xvfb did not start");
+    const std::string display = ":" + number;
+    ::setenv("DISPLAY", display.c_str(), 1);
+    m_windowManager = spawn({"openbox", "--sm-disable"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!wmRunning()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return QStringLiteral("openbox did not start on the Xvfb display");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return {};
+}
+
+namespace xserver {
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+}
+
+xcb_window_t root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The CARDINAL values of a window's property.
+std::vector<quint32> cardinals(xcb_window_t window, const char* name) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return {};
+    const Reply<xcb_get_property_reply_t> property(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 64), nullptr),
+        &std::free);
+    if (!property || property->format != 32)
+        return {};
+    const auto* values = static_cast<const quint32*>(xcb_get_property_value(property.get()));
+    return std::vector<quint32>(values, values + xcb_get_property_value_length(property.get()) / 4);
+}
+
+xcb_window_t id(const QWidget* w) { return w->windowHandle() ? xcb_window_t(w->windowHandle()->winId()) : 0; }
+
+} // namespace
+
+QRect screen() {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return QRect(0, 0, s->width_in_pixels, s->height_in_pixels);
+}
+
+QRect workArea() {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const std::vector<quint32> v = cardinals(root(c), "_NET_WORKAREA");
+    return v.size() >= 4 ? QRect(int(v[0]), int(v[1]), int(v[2]), int(v[3])) : QRect();
+}
+
+QRect client(const QWidget* w) {
+    xcb_connection_t* c = connection();
+    const xcb_window_t window = id(w);
+    if (!c || !window)
+        return {};
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return {};
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr),
+                                                   &std::free);
+    const Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root(c), 0, 0), nullptr), &std::free);
+    if (!geometry || !at)
+        return {};
+    return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+}
+
+std::optional<QMargins> frameExtents(const QWidget* w) {
+    if (!id(w))
+        return std::nullopt;
+    const std::vector<quint32> v = cardinals(id(w), "_NET_FRAME_EXTENTS");
+    if (v.size() != 4)
+        return std::nullopt;
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // left, right, top, bottom
+}
+
+QRect frame(const QWidget* w) {
+    const QRect inner = client(w);
+    const std::optional<QMargins> extents = frameExtents(w);
+    if (inner.isNull() || !extents)
+        return {};
+    return inner.marginsAdded(*extents);
+}
+
+} // namespace xserver

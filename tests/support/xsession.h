@@ -1,0 +1,53 @@
+// A real X server and window manager for the tests that measure windows
+// through the X server: Xvfb and openbox, started before the application
+// connects and ended with the test (and with the test's process, should it
+// die). Xvfb picks a free display itself.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+#include <sys/types.h>
+
+class QWidget;
+
+class XSession {
+public:
+    // A screen of `screen` pixels; tests then run on the xcb platform.
+    explicit XSession(QSize screen = QSize(1024, 768));
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+    // Why the test cannot run; empty when the session is up.
+    QString skipReason() const { return m_skip; }
+
+private:
+    QString start(QSize screen);
+
+    pid_t m_server = -1;
+    pid_t m_windowManager = -1;
+    QString m_skip;
+};
+
+// What the X server says, in its own pixels (Qt's scale factor applied), once
+// the application is connected to it.
+namespace xserver {
+
+// The root window: the whole screen.
+QRect screen();
+// The root window's _NET_WORKAREA: the screen less the strips that panels
+// reserve; empty when the window manager has not set it.
+QRect workArea();
+// A window's client area where the window is viewable; empty otherwise.
+QRect client(const QWidget* w);
+// The frame the window manager put around the window (_NET_FRAME_EXTENTS),
+// once it has.
+std::optional<QMargins> frameExtents(const QWidget* w);
+// The client area with that frame; empty until both are known.
+QRect frame(const QWidget* w);
+
+} // namespace xserver

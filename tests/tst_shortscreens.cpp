@@ -1,0 +1,273 @@
+// The program on a short screen under a real X server and window manager
+// (Xvfb and openbox, 1024x600; LUMBRA_X_SCREEN=<w>x<h> for another size, with
+// QT_SCALE_FACTOR for a scaled one), measured through the X server: every
+// control of the windows taller than the screen lies on it and is reachable,
+// a window that fits shows as designed, none lies under the time bar; while
+// the time bar is up the window manager's work area starts below it, so that
+// maximised windows of other programs and the windows it places do too, and
+// it is whole again after the training exit. Skips, saying why, where Xvfb or
+// openbox cannot be started.
+#include "support/examflow.h"
+#include "support/fakeplatform.h"
+#include "support/xsession.h"
+
+#include "answering/form1.h"
+#include "answering/form20.h"
+#include "answering/form31.h"
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/picture.h"
+#include "exam/form15.h"
+#include "exam/form16.h"
+#include "exam/form42.h"
+#include "exam/form43.h"
+#include "exam/login.h"
+#include "shell/form60.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+using Opener = std::function<Form*()>;
+Q_DECLARE_METATYPE(Opener)
+
+namespace {
+
+XSession* g_session = nullptr;
+
+// The window's geometry in the X server's pixels, as Qt asks for it (a
+// pixel either way where a scale factor rounds).
+bool nearOnX(const QWidget* w, const QRect& onX) {
+    const qreal r = w->windowHandle()->devicePixelRatio();
+    const QRect g = w->geometry();
+    const QRect want(QPoint(qRound(g.x() * r), qRound(g.y() * r)),
+                     QSize(qRound(g.width() * r), qRound(g.height() * r)));
+    return std::abs(onX.left() - want.left()) <= 1 && std::abs(onX.top() - want.top()) <= 1 &&
+           std::abs(onX.right() - want.right()) <= 1 && std::abs(onX.bottom() - want.bottom()) <= 1;
+}
+
+// On screen, framed, and where Qt put it; also after the program has placed
+// it again with its frame known.
+bool waitSettled(const QWidget* w) {
+    const auto settled = [w] {
+        const QRect onX = xserver::client(w);
+        return w->windowHandle() && w->windowHandle()->isExposed() && !onX.isNull() &&
+               xserver::frameExtents(w).has_value() && nearOnX(w, onX);
+    };
+    for (int round = 0; round < 2; ++round) {
+        if (!QTest::qWaitFor(settled, 5000))
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// The time bar, where it is up.
+Form42* timeBar() { return isLoaded<Form42>() && form<Form42>()->Visible() ? form<Form42>() : nullptr; }
+
+// The controls a learner sees and uses: every widget on the window's
+// background or in one of its plain frames, but those.
+QList<QWidget*> controls(Form* w, QWidget* holder) {
+    const auto container = [](const QWidget* c) {
+        return qobject_cast<const Picture*>(c) || QLatin1String(c->metaObject()->className()) == "QFrame";
+    };
+    QList<QWidget*> out;
+    for (QWidget* c : holder->findChildren<QWidget*>()) {
+        if (c->isWindow() || !c->isVisibleTo(w) || c->size().isEmpty() || container(c))
+            continue;
+        if (c->parentWidget() == holder || container(c->parentWidget()))
+            out.append(c);
+    }
+    return out;
+}
+
+// Scrolls the span [start, start + length) into the page of the bar, if
+// the bar lets it.
+void scrollOnto(QScrollBar* bar, int start, int length, int page) {
+    if (start < bar->value())
+        bar->setValue(start);
+    else if (start + length > bar->value() + page)
+        bar->setValue(start + length - page);
+}
+
+QString named(const QWidget* c) {
+    const QString name = c->accessibleName().isEmpty() ? c->objectName() : c->accessibleName();
+    return QLatin1String(c->metaObject()->className()) + QStringLiteral(" \"") + name + QLatin1Char('"');
+}
+
+// The ways into the exam mode's login pages, from the main menu.
+Form* loginPage() {
+    form<Form60>()->Show();
+    form<Form60>()->Command4_Click();
+    form<Form43>()->Option1(1)->setValue(true);
+    form<Form43>()->Command4_Click();
+    return form<Form12>();
+}
+
+// A training run on set 1.
+Form16* trainingRun() {
+    examflow::startTraining(QStringLiteral("第1套"));
+    return form<Form16>();
+}
+
+} // namespace
+
+class ShortScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        if (!g_session->skipReason().isEmpty())
+            QSKIP(qPrintable(g_session->skipReason()));
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+
+    // The windows taller than 1024x600, and the task analysis window, which
+    // fits below the time bar, as the learner brings them up.
+    void everyControlReachable_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<bool>("whole"); // shows its whole client area, as designed
+        QTest::newRow("login page Form12") << Opener(loginPage) << false;
+        QTest::newRow("details page Form13") << Opener([] {
+            static_cast<Form12*>(loginPage())->Image5_Click(); // the confirmation's default is Yes
+            return static_cast<Form*>(form<Form13>());
+        }) << false;
+        QTest::newRow("rules page Form14") << Opener([] {
+            static_cast<Form12*>(loginPage())->Image5_Click();
+            form<Form13>()->Image4_Click();
+            return static_cast<Form*>(form<Form14>());
+        }) << false;
+        QTest::newRow("exam window Form16") << Opener([] { return static_cast<Form*>(trainingRun()); }) << false;
+        QTest::newRow("answer pane Form20") << Opener([] {
+            trainingRun()->Image3_Click();
+            return static_cast<Form*>(form<Form20>());
+        }) << false;
+        QTest::newRow("result sheet Form1") << Opener([] {
+            trainingRun()->Image3_Click();
+            form<Form20>()->Image3_Click();
+            form<Form42>()->Label2_Click();
+            form<Form15>()->Command1_Click();
+            return static_cast<Form*>(form<Form1>());
+        }) << false;
+        QTest::newRow("task analysis Form31") << Opener([] {
+            trainingRun()->Command4_Click(1);
+            return static_cast<Form*>(form<Form31>());
+        }) << true;
+    }
+    void everyControlReachable() {
+        QFETCH(Opener, open);
+        QFETCH(bool, whole);
+        fake::Environment env;
+        Form* w = open();
+        QVERIFY(w->Visible());
+        QVERIFY(waitSettled(w));
+        // The frame on the screen, clear of the time bar.
+        const QRect frame = xserver::frame(w);
+        QVERIFY2(xserver::screen().contains(frame), qPrintable(QDebug::toString(frame)));
+        if (Form42* bar = timeBar()) {
+            QVERIFY(waitSettled(bar));
+            QVERIFY2(!frame.intersects(xserver::frame(bar)),
+                     qPrintable(QDebug::toString(frame) + QDebug::toString(xserver::frame(bar))));
+        }
+        auto* scroller = w->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(!scroller, whole);
+        if (whole)
+            QCOMPARE(w->size(), w->designSize());
+        // Every control wholly in sight, where need be once scrolled to.
+        QWidget* holder = scroller ? scroller->widget() : w;
+        const QList<QWidget*> all = controls(w, holder);
+        QVERIFY(all.size() >= 3);
+        for (QWidget* c : all) {
+            if (scroller) { // as the learner scrolls to it
+                const QRect r(c->mapTo(holder, QPoint()), c->size());
+                scrollOnto(scroller->horizontalScrollBar(), r.left(), r.width(), scroller->viewport()->width());
+                scrollOnto(scroller->verticalScrollBar(), r.top(), r.height(), scroller->viewport()->height());
+            }
+            const QRect shown =
+                scroller ? QRect(scroller->viewport()->mapTo(w, QPoint()), scroller->viewport()->size()) : w->rect();
+            const QRect at(c->mapTo(w, QPoint()), c->size());
+            QVERIFY2(shown.contains(at), qPrintable(named(c) + QDebug::toString(at) + QDebug::toString(shown)));
+        }
+        if (!scroller)
+            return;
+        // With the keyboard: every control that Tab reaches comes into sight.
+        scroller->verticalScrollBar()->setValue(0);
+        scroller->horizontalScrollBar()->setValue(0);
+        w->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
+        QWidget* first = w->nextInFocusChain();
+        while (first != w && !(first->isVisibleTo(w) && first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)))
+            first = first->nextInFocusChain();
+        QVERIFY(first != w);
+        first->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> reached{first};
+        for (QWidget* f = first; reached.size() < 100;) {
+            QTest::keyClick(f, Qt::Key_Tab);
+            f = QApplication::focusWidget();
+            QVERIFY(f && f->window() == w);
+            if (reached.contains(f))
+                break;
+            reached.append(f);
+            QVERIFY2(!f->visibleRegion().isEmpty(), qPrintable(named(f)));
+        }
+        QVERIFY(reached.size() >= 3);
+    }
+
+    // While the time bar is up it keeps its strip of the screen, at its own
+    // place (600 twips from the left, 13515 by 630 twips): the work area
+    // starts below it; a maximised window of another program and a window
+    // the window manager places start below it too. The training exit
+    // frees the strip.
+    void timeBarReservesItsStrip() {
+        fake::Environment env;
+        QCOMPARE(xserver::workArea(), xserver::screen());
+        trainingRun();
+        Form42* bar = timeBar();
+        QVERIFY(bar);
+        QVERIFY(waitSettled(bar));
+        QCOMPARE(bar->geometry(), QRect(40, 0, 901, 42));
+        QCOMPARE(bar->windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
+        const QRect barOnX = xserver::frame(bar);
+        const QRect screen = xserver::screen();
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea(), QRect(QPoint(0, barOnX.bottom() + 1), screen.bottomRight()),
+                                  5000);
+
+        QWidget maximised;
+        maximised.setWindowTitle(QStringLiteral("another program, maximised"));
+        maximised.showMaximized();
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::frame(&maximised).top(), barOnX.bottom() + 1, 5000);
+        QWidget placed;
+        placed.setWindowTitle(QStringLiteral("another program's window"));
+        placed.resize(300, 200);
+        placed.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!xserver::frame(&placed).isNull(), 5000);
+        QVERIFY2(xserver::frame(&placed).top() > barOnX.bottom(),
+                 qPrintable(QDebug::toString(xserver::frame(&placed))));
+        maximised.close();
+        placed.close();
+
+        QCOMPARE(bar->Label8->Caption(), QStringLiteral("退出"));
+        bar->Label8_Click();
+        QVERIFY(!timeBar());
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea(), screen, 5000);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QSize size(1024, 600);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(qEnvironmentVariable("LUMBRA_X_SCREEN"));
+    if (m.hasMatch())
+        size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    XSession session(size);
+    g_session = &session;
+    QApplication app(argc, argv);
+    ShortScreensTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shortscreens.moc"
