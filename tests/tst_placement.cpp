@@ -209,17 +209,19 @@ private Q_SLOTS:
                 QCOMPARE(bar, barByDesign);
             for (const FrameKind& f : kFrames) {
                 const QMargins m = frameless(w) ? QMargins() : f.margins;
-                // The frame at the design place, from the screen's top left
-                // corner.
                 const QPoint designAt = s.whole.topLeft() + pixels(design.twips);
-                const QRect designFrame = design.kind == DesignPlace::Frame
-                                              ? QRect(designAt, w->size().grownBy(m))
-                                              : QRect(designAt, w->size()).marginsAdded(m);
                 for (bool barUp : {false, true}) {
                     const QList<QRect> avoid = barUp ? QList<QRect>{bar} : QList<QRect>{};
                     const QString at = where(s, f, barUp);
-                    const QRect frame =
-                        QRect(w->firstPlace(s.whole, s.area, m, avoid), w->shownSize(s.area, m, avoid)).marginsAdded(m);
+                    // The client area as shown on this screen (cut to the
+                    // room there is, where the window is taller), and its
+                    // frame at the design place, from the screen's top left
+                    // corner.
+                    const QSize shown = w->shownSize(s.area, m, avoid);
+                    const QRect designFrame = design.kind == DesignPlace::Frame
+                                                  ? QRect(designAt, shown.grownBy(m))
+                                                  : QRect(designAt, shown).marginsAdded(m);
+                    const QRect frame = QRect(w->firstPlace(s.whole, s.area, m, avoid), shown).marginsAdded(m);
                     const QRect title(frame.topLeft(), QSize(qMin(frame.width(), s.area.width()), qMax(m.top(), 1)));
                     const bool fits = frame.width() <= s.area.width() && frame.height() <= s.area.height();
                     // 1280x720 has room for every window whole.
@@ -229,7 +231,12 @@ private Q_SLOTS:
                         QVERIFY2(s.area.contains(frame), qPrintable(at));
                     else
                         QVERIFY2(s.area.contains(title), qPrintable(at));
-                    if (design.kind != DesignPlace::None && s.area.contains(designFrame)) {
+                    // A window cut to fit keeps clear of the time bar
+                    // before it keeps its design place.
+                    const bool cut = shown != w->designSize();
+                    const bool keepsDesignPlace =
+                        s.area.contains(designFrame) && !(cut && barUp && designFrame.intersects(bar));
+                    if (design.kind != DesignPlace::None && keepsDesignPlace) {
                         QVERIFY2(frame == designFrame, qPrintable(at + QStringLiteral(": ") + QDebug::toString(frame)));
                         continue;
                     }
