@@ -2,6 +2,7 @@
 
 #include "answering/answerart.h"
 #include "answering/answering.h"
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/vb.h"
 #include "exam/examrun.h"
@@ -94,10 +95,10 @@ void Form1::Form_Load() {
 void Form1::Label3_Click(int index) {
     for (int i = 1; i <= mockexam::kItems; ++i) {
         Label3(i)->setBackColor(kOther);
-        Label3(i)->setAccessibleDescription(QString());
+        accessibility::setDescription(Label3(i), QString());
     }
     Label3(index)->setBackColor(kSelected);
-    Label3(index)->setAccessibleDescription(QStringLiteral("当前试题"));
+    accessibility::setDescription(Label3(index), QStringLiteral("当前试题"));
     review(index);
 }
 

@@ -3,6 +3,7 @@
 #include "answering/answerart.h"
 #include "answering/answering.h"
 #include "answering/form1.h"
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -178,7 +179,7 @@ void Form20::describeCard() {
             number->BackColor() == mockexam::kAnsweredBack ? QStringLiteral("已作答") : QStringLiteral("未作答");
         if (number->font().bold())
             status += QStringLiteral("，当前试题");
-        number->setAccessibleDescription(status);
+        accessibility::setDescription(number, status);
     }
 }
 

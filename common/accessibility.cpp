@@ -35,6 +35,10 @@ ComboBox* comboOf(const QAbstractItemView* view) {
     return container ? qobject_cast<ComboBox*>(container->parent()) : nullptr;
 }
 
+int itemCount(const QAbstractItemView* view) {
+    return view && view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+}
+
 // The row the list or box has chosen: the list's current item, the box's item.
 int chosenRow(const QAbstractItemView* view) {
     if (auto* list = qobject_cast<const ListBox*>(view))
@@ -44,15 +48,16 @@ int chosenRow(const QAbstractItemView* view) {
     return -1;
 }
 
-void pickRow(QAbstractItemView* view, int row) {
+// Picks item `row` of a list or box as a click on the item does, right
+// after the current event. Returns whether the pick is under way.
+bool pickRow(QAbstractItemView* view, int row) {
+    if (row < 0 || row >= itemCount(view))
+        return false;
     if (auto* list = qobject_cast<ListBox*>(view))
-        list->pick(row);
-    else if (ComboBox* box = comboOf(view))
-        box->pick(row);
-}
-
-int itemCount(const QAbstractItemView* view) {
-    return view && view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+        return pressLater(list, [list, row] { list->pick(row); });
+    if (ComboBox* box = comboOf(view))
+        return pressLater(box, [box, row] { box->pick(row); });
+    return false;
 }
 
 // One item of a list or of a combo box's list.
@@ -207,11 +212,9 @@ public:
     }
     bool isColumnSelected(int) const override { return false; }
     bool isRowSelected(int row) const override { return row >= 0 && row == chosenRow(view()); }
-    // Selecting a row picks its item; the choice cannot be taken away.
-    bool selectRow(int row) override {
-        pickRow(view(), row);
-        return isRowSelected(row);
-    }
+    // Selecting a row picks its item (right after the call, as a click on
+    // it would); the choice cannot be taken away.
+    bool selectRow(int row) override { return pickRow(view(), row); }
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
@@ -277,8 +280,8 @@ public:
             QAccessibleWidget::doAction(name);
             return;
         }
-        if (box()->isEnabled() && box()->isVisible() && !runtime::blockedByModal(box()))
-            box()->showPopup();
+        ComboBox* b = box();
+        pressLater(b, [b] { b->showPopup(); });
     }
 };
 
@@ -336,14 +339,14 @@ public:
             return;
         }
         QWidget* w = widget();
-        if (!w->isEnabled() || !w->isVisible() || runtime::blockedByModal(w))
-            return;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->click();
-        else if (auto* p = qobject_cast<PictureButton*>(w))
-            p->click();
-        else if (auto* l = qobject_cast<Label*>(w))
-            l->click();
+        pressLater(w, [w] {
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->click();
+            else if (auto* p = qobject_cast<PictureButton*>(w))
+                p->click();
+            else if (auto* l = qobject_cast<Label*>(w))
+                l->click();
+        });
     }
 };
 
@@ -365,8 +368,8 @@ public:
             QAccessibleWidget::doAction(name);
             return;
         }
-        if (widget()->isVisible() && !runtime::blockedByModal(widget()))
-            widget()->close(); // the close box: the window decides what it means
+        QWidget* w = widget();
+        pressLater(w, [w] { w->close(); }); // the close box: the window decides what it means
     }
 };
 
@@ -409,11 +412,116 @@ void announce(QWidget* source, const QString& text) {
     // Shown anew with the text as its name: screen readers present a
     // notification as it appears, also when the same text comes twice.
     announcer->hide();
-    announcer->setAccessibleName(text);
+    setName(announcer, text);
     announcer->show();
     QAccessibleEvent alert(announcer, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
+
+void setName(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+void setDescription(QWidget* w, const QString& description) {
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+}
+
+void reportChoice(QAbstractItemView* list, int previous, int current) {
+    if (!QAccessible::isActive())
+        return;
+    const int rows = itemCount(list);
+    for (int row : {previous, current}) {
+        if (row < 0 || row >= rows)
+            continue;
+        // Qt's bridge reads the item's selected state anew.
+        QAccessibleEvent selection(list, QAccessible::Selection);
+        selection.setChild(row);
+        QAccessible::updateAccessibility(&selection);
+    }
+    if (current >= 0 && current < rows && list->hasFocus()) {
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        focus.setChild(current);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+namespace {
+
+// Whether a click on `control` would reach it now.
+bool takesPress(const QWidget* control) {
+    return control->isEnabled() && control->isVisible() && !runtime::blockedByModal(control);
+}
+
+} // namespace
+
+bool pressLater(QWidget* control, std::function<void()> work) {
+    if (!control || !takesPress(control))
+        return false;
+    // Queued on the control: a control deleted meanwhile takes its press along.
+    QMetaObject::invokeMethod(
+        control,
+        [control, work = std::move(work)] {
+            if (takesPress(control))
+                work();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+// ---- The event gate -------------------------------------------------------------
+
+namespace {
+
+// Where the events that pass go: a handler installed before the gate, or
+// (none) the desktop's bridge.
+QAccessible::UpdateHandler g_next = nullptr;
+
+void gate(QAccessibleEvent* e);
+
+void deliver(QAccessibleEvent* e) {
+    if (g_next) {
+        g_next(e);
+        return;
+    }
+    // Qt hands an event to the platform's bridge only when no handler is
+    // installed: the gate steps aside for this one event.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(e);
+    QAccessible::installUpdateHandler(gate);
+}
+
+void gate(QAccessibleEvent* e) {
+    auto* w = qobject_cast<QWidget*>(e->object());
+    if (!w) {
+        deliver(e);
+        return;
+    }
+    // A window that is not on screen raises nothing; its own hiding is news.
+    const bool windowHides = e->type() == QAccessible::ObjectHide && w->isWindow();
+    if (!w->window()->isVisible() && !windowHides)
+        return;
+    if (e->type() == QAccessible::Focus) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // Only the list with the keyboard focus reports focus (Qt's list
+            // view reports every move of its current item).
+            if (!view->hasFocus())
+                return;
+            // A list that takes the focus gives it to its chosen item.
+            auto* list = qobject_cast<ListBox*>(view);
+            if (list && e->child() < 0 && list->currentRow() >= 0) {
+                QAccessibleEvent item(list, QAccessible::Focus);
+                item.setChild(list->currentRow());
+                deliver(&item);
+                return;
+            }
+        }
+    }
+    deliver(e);
+}
+
+} // namespace
 
 void install() {
     static const bool installed = [] {
@@ -421,6 +529,9 @@ void install() {
         return true;
     }();
     Q_UNUSED(installed);
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(gate);
+    if (before != gate)
+        g_next = before;
 }
 
 } // namespace accessibility

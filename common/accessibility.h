@@ -13,17 +13,30 @@
 //
 // A press obeys the program's modality as a click does: while a message box
 // or another modal window is open, pressing a control of another window does
-// nothing.
+// nothing. Every action returns at once and its click runs right after, so
+// that an action which opens a message box does not keep the assistive
+// technology waiting until the box is closed.
+//
+// Every accessibility event the program raises passes one gate before it
+// reaches the desktop's bridge: a window that is not on screen raises
+// nothing (a window loaded hidden, or waiting hidden, stays silent), a list
+// reports focus only while it has the keyboard focus, and a list that takes
+// the focus reports its chosen item as the focused object.
 #pragma once
 
 #include <QString>
 
+#include <functional>
+
+class QAbstractItemView;
 class QWidget;
 
 namespace accessibility {
 
-// Installs the program's accessible interfaces (once; every window's
-// constructor makes sure of it).
+// Installs the program's accessible interfaces and puts the event gate in
+// front of whatever receives the events (the desktop's bridge, or an update
+// handler installed before). Every window's constructor makes sure of it;
+// a stand-in for a screen reader installs its handler and calls it again.
 void install();
 
 // The action of a window that its title bar's close box runs.
@@ -34,5 +47,20 @@ QString closeAction();
 // that a screen reader speaks it without the learner moving there. Nothing
 // happens while that window is not on screen.
 void announce(QWidget* source, const QString& text);
+
+// What assistive technology reads of `w`, set only when it differs: Qt
+// raises a change event on every set, also of the same words.
+void setName(QWidget* w, const QString& name);
+void setDescription(QWidget* w, const QString& description);
+
+// Tells assistive technology that `list` moved its chosen item from row
+// `previous` to row `current` (-1: none): the two items' selected states,
+// and the new item as the focused object while the list has the focus.
+void reportChoice(QAbstractItemView* list, int previous, int current);
+
+// Runs `work` right after the current event, as a click on `control` would
+// run then: nothing when the control is gone, hidden, disabled or blocked by
+// a modal box by that time. Returns whether the control takes the press now.
+bool pressLater(QWidget* control, std::function<void()> work);
 
 } // namespace accessibility

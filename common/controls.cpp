@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 
 // ---- Label ------------------------------------------------------------------
 
@@ -33,9 +32,9 @@ void Label::setTopic(const QString& topic) {
 
 void Label::updateName() {
     const QString c = text();
-    setAccessibleName(m_topic.isEmpty()       ? c
-                      : c.trimmed().isEmpty() ? m_topic
-                                              : m_topic + QStringLiteral("：") + c.trimmed());
+    accessibility::setName(this, m_topic.isEmpty()       ? c
+                                 : c.trimmed().isEmpty() ? m_topic
+                                                         : m_topic + QStringLiteral("：") + c.trimmed());
 }
 
 void showFocus(QStyleOption* option, const QWidget* control) {
@@ -126,7 +125,7 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 void CommandButton::setCaption(const QString& c) {
     setText(c);
-    setAccessibleName(c);
+    accessibility::setName(this, c);
 }
 
 void CommandButton::setBackColor(quint32 bgr) {
@@ -218,7 +217,7 @@ void OptionButton::initStyleOption(QStyleOptionButton* option) const {
 void OptionButton::setCaption(const QString& c) {
     m_caption = c;
     setText(shownCaption(c));
-    setAccessibleName(c);
+    accessibility::setName(this, c);
 }
 
 void OptionButton::setValue(bool on) {
@@ -248,6 +247,15 @@ CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption,
 void CheckBox::initStyleOption(QStyleOptionButton* option) const {
     QCheckBox::initStyleOption(option);
     showFocus(option, this);
+}
+
+void CheckBox::paintEvent(QPaintEvent* e) {
+    QCheckBox::paintEvent(e);
+    // The style's focus outline is faint: a frame round the whole box.
+    if (hasFocus()) {
+        QPainter p(this);
+        drawFocusFrame(p, rect(), palette().color(foregroundRole()));
+    }
 }
 
 // ---- TextBox ---------------------------------------------------------------------
@@ -341,13 +349,35 @@ LineBox::LineBox(QWidget* parent, const QString& text) : QLineEdit(text, parent)
 
 // ---- ListBox ---------------------------------------------------------------------
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_silent && row >= 0)
-            runtime::dispatchInput(this, m_click);
-    });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { keepSelectionOnCurrent(); });
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) { setSelectionMode(QAbstractItemView::SingleSelection); }
+
+// Every move of the current item comes here: a click on an item, the arrow
+// keys, setListIndex, a pick by assistive technology. The selection follows
+// it, and a move that is not the program's own (setListIndex, filling) is
+// the learner's pick: Click.
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // QListView's own version reports every move as focus, also while the
+    // list does not have the focus: the list tells its choice itself.
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid())
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+    accessibility::reportChoice(this, previous.row(), current.row());
+    if (!m_silent && current.isValid())
+        runtime::dispatchInput(this, m_click);
+}
+
+// The selection is the current item's alone: a click beside the items, a
+// Ctrl+click or Space on the selected one leave it as it is.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&, const QEvent*) const {
+    return QItemSelectionModel::NoUpdate;
+}
+
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // QListView's own version reports a selection event of its own; the
+    // list's choice is reported with the move of its current item.
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
@@ -357,30 +387,34 @@ void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
         option->state |= QStyle::State_KeyboardFocusChange;
 }
 
+void ListBox::paintEvent(QPaintEvent* e) {
+    QListWidget::paintEvent(e);
+    // A frame inside the edge: the list has the focus.
+    if (hasFocus()) {
+        QPainter p(viewport());
+        drawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Highlight));
+    }
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    viewport()->update();
+}
+
 void ListBox::pick(int row) {
     if (row < 0 || row >= count() || !isEnabled() || !isVisible() || runtime::blockedByModal(this))
         return;
-    // As a click on the item: Click runs when the item was not the current one.
+    // As a click on the item: it becomes the current one (Click runs when it
+    // was not), and the list has the focus.
+    const QPointer<ListBox> self(this);
     setCurrentRow(row);
-}
-
-// Qt moves the current item before it selects, so a selection elsewhere
-// comes from around the list (assistive technology): it is a pick. A
-// selection taken off the current item (a click beside the items, a
-// Ctrl+click) is put back.
-void ListBox::keepSelectionOnCurrent() {
-    if (m_silent)
-        return;
-    const QModelIndexList chosen = selectionModel()->selectedIndexes();
-    if (chosen.size() == 1 && chosen.first().row() != currentRow())
-        pick(chosen.first().row());
-    const int row = currentRow();
-    const QModelIndexList now = selectionModel()->selectedIndexes();
-    if (row < 0 || (now.size() == 1 && now.first().row() == row))
-        return;
-    m_silent = true;
-    selectionModel()->select(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
-    m_silent = false;
+    if (self && isVisible())
+        setFocus(Qt::MouseFocusReason);
 }
 
 void ListBox::AddItem(const QString& item) {
@@ -400,8 +434,6 @@ void ListBox::setListIndex(int i) {
         return;
     m_silent = true;
     setCurrentRow(i);
-    if (i < 0)
-        clearSelection();
     m_silent = false;
     if (i >= 0)
         runtime::dispatch(this, m_click);
@@ -424,45 +456,26 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     // Typed text is never completed into an item.
     setCompleter(nullptr);
-    connect(this, &QComboBox::activated, this, [this](int) {
-        if (!m_pick)
-            return; // Enter in the text field, or leaving it
-        m_pick = false;
-        runtime::dispatchInput(this, m_click);
-    });
+    // Qt takes Enter in the text field, and leaving it, as a pick when the
+    // text names an item: that is typing, not a pick.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    // What is left of Qt's picks are the learner's: an item taken from the
+    // list, a step with the arrow keys on the closed box.
+    connect(this, &QComboBox::activated, this, [this](int) { picked(); });
 }
 
-void ComboBox::pickFromList() {
-    m_pick = true;
-    // A list closed without a pick leaves nothing behind.
-    QTimer::singleShot(0, this, [this] { m_pick = false; });
-}
-
-void ComboBox::hidePopup() {
-    // Qt also closes the list when the box hides, open or not: only a list on
-    // screen can have been picked from.
-    if (view()->isVisible())
-        pickFromList();
-    QComboBox::hidePopup();
+void ComboBox::picked() {
+    // The picked item shows selected in the text field, as a pick from the
+    // list leaves it, so that a screen reader reads the new item.
+    if (hasFocus())
+        lineEdit()->selectAll();
+    runtime::dispatchInput(this, m_click);
 }
 
 void ComboBox::initStyleOption(QStyleOptionComboBox* option) const {
     QComboBox::initStyleOption(option);
     showFocus(option, this);
-}
-
-void ComboBox::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        pickFromList();
-        break;
-    default:
-        break;
-    }
-    QComboBox::keyPressEvent(e);
 }
 
 // A wheel turn over the closed box picks nothing: only a deliberate pick
@@ -481,9 +494,11 @@ void ComboBox::setText(const QString& t) {
 void ComboBox::pick(int row) {
     if (row < 0 || row >= count() || !isEnabled() || !isVisible() || runtime::blockedByModal(this))
         return;
+    // As a click on the item in the list: the list closes, the item becomes
+    // the box's, the box has the focus, and Click runs.
     if (view()->isVisible())
         QComboBox::hidePopup();
-    m_pick = false;
     setCurrentIndex(row);
-    runtime::dispatchInput(this, m_click);
+    setFocus(Qt::MouseFocusReason);
+    picked();
 }

@@ -9,14 +9,16 @@
 //   returns; a selection by the learner runs Click. Filling or clearing the
 //   list raises nothing. The selected item is always the current one: a
 //   click beside the items or a Ctrl+click on the selected one keeps it.
+//   A list that has the focus shows it with a frame.
 // - ComboBox: an editable text with a drop-down list; picking from the list
 //   (or stepping through it with the arrow keys on the closed box) runs
 //   Click. The wheel over the closed box does nothing. Typing, Enter in the
 //   text field, leaving it and setText() raise nothing, also when the typed
 //   text equals an item; setText() makes the item it names the current one.
 // - A pick through assistive technology (pick()) is a pick by the learner:
-//   it runs Click as a click does, and does nothing while the control's
-//   window is hidden or blocked by a modal box.
+//   as a click on the item it gives the list or box the focus and runs
+//   Click, and does nothing while the control's window is hidden or blocked
+//   by a modal box.
 // Every clickable control carries an accessible name: its caption, or the
 // words its picture shows. Every control that takes the focus shows it.
 #pragma once
@@ -163,6 +165,7 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionButton* option) const override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     Handler m_click;
@@ -230,12 +233,19 @@ public:
     void pick(int row);
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void initViewItemOption(QStyleOptionViewItem* option) const override;
+    // A frame inside the edge shows the focus.
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void keepSelectionOnCurrent();
     Handler m_click;
-    bool m_silent = false;
+    bool m_silent = false; // the program moves the current item: no Click
 };
 
 class ComboBox : public QComboBox {
@@ -246,20 +256,17 @@ public:
     QString Text() const { return currentText(); }
     void setText(const QString& t);
     void onClick(Handler h) { m_click = std::move(h); }
-    void hidePopup() override;
     // Item `row` picked from the list by the learner through assistive
     // technology: it becomes the box's item and Click runs.
     void pick(int row);
 
 protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
-    void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    void pickFromList();
+    void picked();
     Handler m_click;
-    bool m_pick = false; // the current activation comes from the list
 };
 
 // Indexed controls ("Label3(1..23)"); indexes need not start at 0 or be dense.

@@ -3,6 +3,7 @@
 #include "answering/form1.h"
 #include "answering/form20.h"
 #include "answering/form31.h"
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -208,7 +209,7 @@ void showProgress() {
 void showAnswered(Label* number, Shape* circle) {
     number->setForeColor(kAnsweredFore);
     number->setBackColor(kAnsweredBack);
-    number->setAccessibleDescription(QStringLiteral("已作答"));
+    accessibility::setDescription(number, QStringLiteral("已作答"));
     circle->setFillStyle(Shape::Solid);
     circle->setFillColor(kAnsweredBack);
 }

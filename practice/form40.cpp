@@ -144,7 +144,7 @@ void Form40::showCurrentItem() {
         Text1->setText(QStringLiteral("本章节暂无选择题。"));
         for (const auto& [i, o] : Optbutton) {
             o->setCaption(QString());
-            o->setAccessibleName(QStringLiteral("选项%1").arg(kLetters.at(i)));
+            accessibility::setName(o, QStringLiteral("选项%1").arg(kLetters.at(i)));
         }
         return;
     }

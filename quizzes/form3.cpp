@@ -1,5 +1,6 @@
 #include "quizzes/form3.h"
 
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -45,7 +46,7 @@ ReviewNumber::ReviewNumber(QWidget* parent, int n) : Label(parent, QString::numb
 
 void ReviewNumber::setBackColor(quint32 bgr) {
     Label::setBackColor(bgr);
-    setAccessibleDescription(quizzes::reviewStatusName(bgr));
+    accessibility::setDescription(this, quizzes::reviewStatusName(bgr));
 }
 
 Form3::Form3() {

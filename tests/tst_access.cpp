@@ -558,11 +558,13 @@ void AccessTest::sectionButtonsThroughAssistiveTechnology() {
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("综合应用题"));
     QVERIFY(!button->state().checked);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    fake::Environment::settle();
     QCOMPARE(w->currentSection(), Section::Comprehensive);
     QVERIFY(button->state().checked);
     QCOMPARE(w->Text1->Text(), accesstasks::sectionText(QStringLiteral("操作题（第11套）"), Section::Comprehensive));
     // A press on the section on screen keeps it marked.
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    fake::Environment::settle();
     QCOMPARE(marks(w), markOf(Section::Comprehensive));
 }
 

@@ -287,6 +287,7 @@ void AccessibilityTest::walkthroughByScreenReader() {
         return QString();
     };
     QVERIFY(chapters->tableInterface()->selectRow(2));
+    fake::Environment::settle();
     QCOMPARE(chapters->text(QAccessible::Value), itemName(chapters, 2));
     QCOMPARE(selectedItems(chapters), QList<int>{2});
     QCOMPARE(form<Form2>()->Text1->Text(), outline(2));

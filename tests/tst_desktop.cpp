@@ -90,10 +90,12 @@ void everyWindow() {
     QTest::newRow("Form31") << opener<Form31>();
 }
 
+// The control's press action, and the click it queues.
 void press(QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     QVERIFY(a && a->actionInterface());
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    fake::Environment::settle();
 }
 
 // The interface of the control named `name` among the descendants of `root`.

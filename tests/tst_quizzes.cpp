@@ -514,6 +514,7 @@ void QuizzesTest::reviewWindowFreshAndColours() {
     QVERIFY(number && number->actionInterface());
     QCOMPARE(number->text(QAccessible::Name), QStringLiteral("第7题"));
     number->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    fake::Environment::settle();
     QCOMPARE(r->Label3(1)->BackColor(), quizzes::kRight);
     QCOMPARE(r->Label3(2)->BackColor(), quizzes::kWrong);
     QCOMPARE(r->Label3(3)->BackColor(), quizzes::kUnanswered);

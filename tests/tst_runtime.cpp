@@ -351,8 +351,11 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::queryAccessibleInterface(link)->role(), QAccessible::Link);
         QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::StaticText);
         g_log.clear();
+        // The press returns before the click runs, right after it.
         QAccessible::queryAccessibleInterface(hotSpot)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
+        QCOMPARE(g_log, QStringList());
+        fake::Environment::settle();
         QCOMPARE(g_log, QStringList{QStringLiteral("Label.Click")});
     }
 

@@ -2,6 +2,8 @@
 
 #include "support/fakeplatform.h"
 
+#include "common/accessibility.h"
+
 #include <QAccessibleActionInterface>
 #include <QApplication>
 
@@ -32,7 +34,9 @@ QPlatformAccessibility* platformAccessibility() {
 
 Listener::Listener() {
     g_listener = this;
+    // Behind the program's gate, where the desktop's bridge would be.
     QAccessible::installUpdateHandler(hear);
+    accessibility::install();
     if (QPlatformAccessibility* p = platformAccessibility())
         p->setActive(true);
 }
@@ -41,6 +45,7 @@ Listener::~Listener() {
     if (QPlatformAccessibility* p = platformAccessibility())
         p->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
+    accessibility::install();
     g_listener = nullptr;
 }
 

@@ -17,7 +17,8 @@ struct Event {
     QString name;           // of that object, when it came
 };
 
-// Hears the program from its construction to its end.
+// Hears what the program lets out to the desktop's bridge (what passes its
+// accessibility gate), from its construction to its end.
 class Listener {
 public:
     Listener();
