@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <utility>
+
 namespace accessibility {
 
 QString closeAction() { return QStringLiteral("关闭"); }
@@ -24,7 +26,49 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
+        window->installEventFilter(this);
     }
+
+    // At once, or (`whenActive`) once the window is active and has reported
+    // its focus.
+    void announce(const QString& text, bool whenActive) {
+        if (!whenActive || window()->isActiveWindow())
+            present(text);
+        else
+            m_waiting << text;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == window() && e->type() == QEvent::WindowActivate && !m_waiting.isEmpty()) {
+            // After the activation has moved the focus into the window.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const QStringList texts = std::exchange(m_waiting, {});
+                    if (window()->isVisible())
+                        for (const QString& t : texts)
+                            present(t);
+                },
+                Qt::QueuedConnection);
+        } else if (watched == window() && e->type() == QEvent::Hide) {
+            m_waiting.clear();
+        }
+        return false;
+    }
+
+private:
+    // Shown anew with the text as its name: screen readers present a
+    // notification as it appears, also when the same text comes twice.
+    void present(const QString& text) {
+        hide();
+        setName(this, text);
+        show();
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+
+    QStringList m_waiting;
 };
 
 // ---- Lists and combo boxes ----------------------------------------------------
@@ -402,21 +446,24 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 } // namespace
 
-void announce(QWidget* source, const QString& text) {
+namespace {
+
+void announceIn(QWidget* source, const QString& text, bool whenActive) {
     QWidget* window = source ? source->window() : nullptr;
     if (!window || !window->isVisible() || text.trimmed().isEmpty())
         return;
     auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer)
         announcer = new Announcer(window);
-    // Shown anew with the text as its name: screen readers present a
-    // notification as it appears, also when the same text comes twice.
-    announcer->hide();
-    setName(announcer, text);
-    announcer->show();
-    QAccessibleEvent alert(announcer, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    // One line: a notification's name.
+    announcer->announce(text.simplified(), whenActive);
 }
+
+} // namespace
+
+void announce(QWidget* source, const QString& text) { announceIn(source, text, false); }
+
+void announceWhenActive(QWidget* source, const QString& text) { announceIn(source, text, true); }
 
 void setName(QWidget* w, const QString& name) {
     if (w->accessibleName() != name)

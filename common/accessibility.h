@@ -47,6 +47,10 @@ QString closeAction();
 // that a screen reader speaks it without the learner moving there. Nothing
 // happens while that window is not on screen.
 void announce(QWidget* source, const QString& text);
+// The same for a window that is coming up (a page's notice): once it is
+// active and has reported its focus, since a screen reader presents the
+// window and its focus first and would talk over an earlier announcement.
+void announceWhenActive(QWidget* source, const QString& text);
 
 // What assistive technology reads of `w`, set only when it differs: Qt
 // raises a change event on every set, also of the same words.

@@ -1,9 +1,12 @@
 #include "practice/form6.h"
 
+#include "common/accessibility.h"
 #include "common/vb.h"
 #include "shell/artwork.h"
 #include "study/form2.h"
 #include "study/studycontrols.h"
+
+#include <QShowEvent>
 
 namespace {
 
@@ -61,6 +64,12 @@ Form6::Form6() {
 }
 
 void Form6::Form_Load() { Text1->setText(kWhereToPractise); }
+
+void Form6::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    if (!e->spontaneous())
+        accessibility::announceWhenActive(Text1, Text1->Text());
+}
 
 void Form6::List1_Click() {
     if (List1->ListIndex() == 0)

@@ -30,5 +30,7 @@ public:
 
 protected:
     void Form_Load() override;
+    // The page's notice is announced as the page comes up.
+    void showEvent(QShowEvent* e) override;
     void closeBox() override { Command5_Click(); }
 };
