@@ -29,10 +29,10 @@ public:
         window->installEventFilter(this);
     }
 
-    // At once, or (`whenActive`) once the window is active and has reported
-    // its focus.
-    void announce(const QString& text, bool whenActive) {
-        if (!whenActive || window()->isActiveWindow())
+    // At once in the active window; in a window coming up, once it is
+    // active and has reported its focus.
+    void announce(const QString& text) {
+        if (window()->isActiveWindow())
             present(text);
         else
             m_waiting << text;
@@ -69,6 +69,19 @@ private:
     }
 
     QStringList m_waiting;
+};
+
+// Words that a picture draws: text to assistive technology, nothing on
+// screen.
+class PaintedWords final : public QWidget {
+    Q_OBJECT
+public:
+    PaintedWords(QWidget* parent, const QRect& where, const QString& words) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(where);
+        setAccessibleName(words);
+    }
 };
 
 // ---- Lists and combo boxes ----------------------------------------------------
@@ -441,14 +454,14 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new ItemList(static_cast<QAbstractItemView*>(w));
     if (qobject_cast<Announcer*>(w))
         return new QAccessibleWidget(w, QAccessible::Notification);
+    if (qobject_cast<PaintedWords*>(w))
+        return new QAccessibleWidget(w, QAccessible::StaticText);
     return nullptr;
 }
 
 } // namespace
 
-namespace {
-
-void announceIn(QWidget* source, const QString& text, bool whenActive) {
+void announce(QWidget* source, const QString& text) {
     QWidget* window = source ? source->window() : nullptr;
     if (!window || !window->isVisible() || text.trimmed().isEmpty())
         return;
@@ -456,14 +469,12 @@ void announceIn(QWidget* source, const QString& text, bool whenActive) {
     if (!announcer)
         announcer = new Announcer(window);
     // One line: a notification's name.
-    announcer->announce(text.simplified(), whenActive);
+    announcer->announce(text.simplified());
 }
 
-} // namespace
-
-void announce(QWidget* source, const QString& text) { announceIn(source, text, false); }
-
-void announceWhenActive(QWidget* source, const QString& text) { announceIn(source, text, true); }
+QWidget* paintedWords(QWidget* parent, const QRect& where, const QString& words) {
+    return new PaintedWords(parent, where, words);
+}
 
 void setName(QWidget* w, const QString& name) {
     if (w->accessibleName() != name)
@@ -549,6 +560,19 @@ void gate(QAccessibleEvent* e) {
     const bool windowHides = e->type() == QAccessible::ObjectHide && w->isWindow();
     if (!w->window()->isVisible() && !windowHides)
         return;
+    // A name or description is news only when it differs from the last one
+    // told (Qt tells a button's or label's new text also when its
+    // accessible name is set apart, and every set of the same words).
+    if ((e->type() == QAccessible::NameChanged || e->type() == QAccessible::DescriptionChanged) && e->child() < 0) {
+        const bool name = e->type() == QAccessible::NameChanged;
+        QAccessibleInterface* a = e->accessibleInterface();
+        const QString now = a ? a->text(name ? QAccessible::Name : QAccessible::Description) : QString();
+        const char* told = name ? "accessibilityNameTold" : "accessibilityDescriptionTold";
+        const QVariant before = w->property(told);
+        if (before.isValid() && before.toString() == now)
+            return;
+        w->setProperty(told, now);
+    }
     if (e->type() == QAccessible::Focus) {
         if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             // Only the list with the keyboard focus reports focus (Qt's list

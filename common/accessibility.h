@@ -29,6 +29,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QRect;
 class QWidget;
 
 namespace accessibility {
@@ -42,15 +43,20 @@ void install();
 // The action of a window that its title bar's close box runs.
 QString closeAction();
 
-// Presents `text` to assistive technology at once, as a notification of the
-// window of `source` (role Notification, named by the text, shown anew), so
-// that a screen reader speaks it without the learner moving there. Nothing
-// happens while that window is not on screen.
+// Presents `text` to assistive technology as a notification of the window
+// of `source` (role Notification, named by the text, shown anew), so that a
+// screen reader speaks it without the learner moving there: at once in the
+// active window, and in a window that is coming up once it is active and
+// has reported its focus (a screen reader presents the window and its focus
+// first, and would talk over an earlier notification). Nothing happens
+// while that window is not on screen.
 void announce(QWidget* source, const QString& text);
-// The same for a window that is coming up (a page's notice): once it is
-// active and has reported its focus, since a screen reader presents the
-// window and its focus first and would talk over an earlier announcement.
-void announceWhenActive(QWidget* source, const QString& text);
+
+// Words that a picture in `parent` draws at `where`, given to assistive
+// technology as text: an object that draws nothing and takes no input,
+// read in the order of the parent's children (add them before the controls
+// that follow them on screen).
+QWidget* paintedWords(QWidget* parent, const QRect& where, const QString& words);
 
 // What assistive technology reads of `w`, set only when it differs: Qt
 // raises a change event on every set, also of the same words.

@@ -392,7 +392,7 @@ void ListBox::paintEvent(QPaintEvent* e) {
     // A frame inside the edge: the list has the focus.
     if (hasFocus()) {
         QPainter p(viewport());
-        drawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Highlight));
+        drawFocusFrame(p, viewport()->rect(), palette().color(QPalette::Text));
     }
 }
 
@@ -465,11 +465,12 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int) { picked(); });
 }
 
+// A pick leaves the box with the focus and the picked item selected in its
+// text field, whichever way it came: a screen reader reads the new item
+// there.
 void ComboBox::picked() {
-    // The picked item shows selected in the text field, as a pick from the
-    // list leaves it, so that a screen reader reads the new item.
-    if (hasFocus())
-        lineEdit()->selectAll();
+    setFocus(Qt::OtherFocusReason);
+    lineEdit()->selectAll();
     runtime::dispatchInput(this, m_click);
 }
 
@@ -495,10 +496,9 @@ void ComboBox::pick(int row) {
     if (row < 0 || row >= count() || !isEnabled() || !isVisible() || runtime::blockedByModal(this))
         return;
     // As a click on the item in the list: the list closes, the item becomes
-    // the box's, the box has the focus, and Click runs.
+    // the box's, and Click runs.
     if (view()->isVisible())
-        QComboBox::hidePopup();
+        hidePopup();
     setCurrentIndex(row);
-    setFocus(Qt::MouseFocusReason);
     picked();
 }

@@ -208,12 +208,12 @@ void detailsBackground(QPainter& p, const QRect& r) {
 QRect rulesTick() { return QRect(372, 585, 18, 18); }
 QRect rulesStart() { return QRect(520, 572, 210, 46); }
 
-void rulesBackground(QPainter& p, const QRect& r) {
-    pageBody(p, r);
-    systemHeader(p, r, 92, QStringLiteral("无纸化考试系统 · 考生须知"));
-    const QRect c(64, 112, 896, 446);
-    card(p, c, QStringLiteral("考生须知"));
-    const QStringList rules = {
+namespace {
+
+const QRect kRulesCard(64, 112, 896, 446);
+
+const QStringList& rules() {
+    static const QStringList lines = {
         QStringLiteral("一、考生须遵守考场纪律，服从监考人员安排，不得交谈或互相传看。"),
         QStringLiteral("二、开始考试后系统开始计时，界面顶部的计时条显示剩余时间。"),
         QStringLiteral("三、操作题的素材在考生文件夹中，作答文件须按题目要求保存在考生文件夹内。"),
@@ -222,36 +222,72 @@ void rulesBackground(QPainter& p, const QRect& r) {
         QStringLiteral("六、考试时间用完时系统提示考试结束；提前完成的考生可单击“交卷”结束考试。"),
         QStringLiteral("七、遇到计算机故障等问题，请举手向监考人员示意，不得自行重启计算机。"),
     };
+    return lines;
+}
+
+const QString kParts[4] = {QStringLiteral("选择题"), QStringLiteral("字处理题"), QStringLiteral("电子表格题"),
+                           QStringLiteral("演示文稿题")};
+const int kPoints[4] = {20, 30, 30, 20};
+
+QRect ruleLine(int i) {
+    return QRect(kRulesCard.left() + 32, kRulesCard.top() + 56 + 32 * i, kRulesCard.width() - 64, 26);
+}
+
+// The point split of the four parts and the exam time, below the rules.
+QRect rulesSplit() {
+    const int y = ruleLine(int(rules().size()) - 1).top() + 32;
+    return QRect(kRulesCard.left() + 32, y + 8, kRulesCard.width() - 64, 96);
+}
+
+QRect partBox(int i) {
+    const QRect split = rulesSplit();
+    const int cell = (split.width() - 200) / 4;
+    return QRect(split.left() + 16 + i * cell, split.top() + 14, cell - 16, 68);
+}
+
+QRect timeBox() {
+    const QRect split = rulesSplit();
+    return QRect(split.right() - 176, split.top() + 14, 160, 68);
+}
+
+} // namespace
+
+QList<PaintedWords> rulesWords() {
+    QList<PaintedWords> words;
+    for (int i = 0; i < rules().size(); ++i)
+        words.append({ruleLine(i), rules().at(i)});
+    for (int i = 0; i < 4; ++i)
+        words.append({partBox(i), QStringLiteral("%1 %2分").arg(kParts[i]).arg(kPoints[i])});
+    words.append({timeBox(), QStringLiteral("考试时间 120分钟")});
+    return words;
+}
+
+void rulesBackground(QPainter& p, const QRect& r) {
+    pageBody(p, r);
+    systemHeader(p, r, 92, QStringLiteral("无纸化考试系统 · 考生须知"));
+    card(p, kRulesCard, QStringLiteral("考生须知"));
     p.setPen(kInk);
     p.setFont(song(11));
-    int y = c.top() + 56;
-    for (const QString& line : rules) {
-        p.drawText(QRect(c.left() + 32, y, c.width() - 64, 26), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += 32;
-    }
-    // The point split of the four parts and the exam time.
-    const QRect split(c.left() + 32, y + 8, c.width() - 64, 96);
+    for (int i = 0; i < rules().size(); ++i)
+        p.drawText(ruleLine(i), Qt::AlignLeft | Qt::AlignVCenter, rules().at(i));
+    const QRect split = rulesSplit();
     p.setPen(QPen(QColor(200, 214, 232), 1));
     p.setBrush(QColor(244, 248, 253));
     p.drawRoundedRect(split, 6, 6);
-    const QStringList parts = {QStringLiteral("选择题"), QStringLiteral("字处理题"), QStringLiteral("电子表格题"),
-                               QStringLiteral("演示文稿题")};
-    const int points[4] = {20, 30, 30, 20};
-    const int cell = (split.width() - 200) / 4;
     p.setFont(hei(10.5, true));
     for (int i = 0; i < 4; ++i) {
-        const QRect box(split.left() + 16 + i * cell, split.top() + 14, cell - 16, 68);
+        const QRect box = partBox(i);
         p.setPen(Qt::NoPen);
         p.setBrush(i % 2 ? QColor(255, 236, 200) : QColor(214, 232, 252));
         p.drawRoundedRect(box, 6, 6);
         p.setPen(kNavy);
-        p.drawText(box.adjusted(0, 6, 0, -34), Qt::AlignCenter, parts[i]);
+        p.drawText(box.adjusted(0, 6, 0, -34), Qt::AlignCenter, kParts[i]);
         p.setPen(QColor(200, 60, 20));
         p.setFont(hei(15, true));
-        p.drawText(box.adjusted(0, 30, 0, -4), Qt::AlignCenter, QStringLiteral("%1分").arg(points[i]));
+        p.drawText(box.adjusted(0, 30, 0, -4), Qt::AlignCenter, QStringLiteral("%1分").arg(kPoints[i]));
         p.setFont(hei(10.5, true));
     }
-    const QRect time(split.right() - 176, split.top() + 14, 160, 68);
+    const QRect time = timeBox();
     p.setPen(Qt::NoPen);
     p.setBrush(kNavy);
     p.drawRoundedRect(time, 6, 6);

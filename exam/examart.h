@@ -5,6 +5,7 @@
 
 #include "common/controls.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -33,6 +34,14 @@ QRect detailsReenter();
 QRect detailsNext();
 QRect rulesTick();
 QRect rulesStart();
+// Words a page's picture draws, and where: for assistive technology, which
+// reads them in this order.
+struct PaintedWords {
+    QRect rect;
+    QString text;
+};
+// The rules page's: the seven rules, each part with its points, the exam time.
+QList<PaintedWords> rulesWords();
 
 // The exam window: page 1 choice, 2 字处理, 3 电子表格, 4 演示文稿.
 void examPage(QPainter& p, const QRect& r, int page);

@@ -1,6 +1,7 @@
 #include "exam/login.h"
 
 #include "answering/form20.h"
+#include "common/accessibility.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
@@ -107,6 +108,8 @@ void Form12::Image5_Click() {
 
 Form13::Form13() : LoginPage(15360, 9600, examart::detailsBackground) {
     setCaption(QStringLiteral("笔试考试结果"));
+    // The page shows no caption: assistive technology hears what it shows.
+    setAccessibleName(QStringLiteral("考生信息确认"));
     const auto value = [this](const QString& text, const QRect& r, const QString& name) {
         auto* l = new Label(Frame1, text);
         l->setFont(vb::font(QStringLiteral("宋体"), 10.5));
@@ -151,6 +154,11 @@ void Form13::Image4_Click() {
 
 Form14::Form14() : LoginPage(15360, 9570, examart::rulesBackground) {
     setCaption(QStringLiteral("全国计算机等级考试"));
+    // The page shows no caption: assistive technology hears what it shows,
+    // and reads the rules the picture draws before the tick box.
+    setAccessibleName(QStringLiteral("考生须知"));
+    for (const examart::PaintedWords& w : examart::rulesWords())
+        accessibility::paintedWords(Frame1, w.rect, w.text);
     Check1 = new CheckBox(Frame1);
     Check1->setAccessibleName(QStringLiteral("已阅读"));
     Check1->setGeometry(examart::rulesTick());

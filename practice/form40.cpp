@@ -107,7 +107,7 @@ Form40::Form40() {
 void Form40::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     if (!m_hasBank && !e->spontaneous())
-        accessibility::announceWhenActive(Text1, Text1->Text());
+        accessibility::announce(Text1, Text1->Text());
 }
 
 void Form40::Form_Load() {

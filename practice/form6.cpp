@@ -68,7 +68,7 @@ void Form6::Form_Load() { Text1->setText(kWhereToPractise); }
 void Form6::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     if (!e->spontaneous())
-        accessibility::announceWhenActive(Text1, Text1->Text());
+        accessibility::announce(Text1, Text1->Text());
 }
 
 void Form6::List1_Click() {

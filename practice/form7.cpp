@@ -85,7 +85,7 @@ Form7::Form7() {
 void Form7::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     if (!m_hasBank && !e->spontaneous())
-        accessibility::announceWhenActive(Text1, Text1->Text());
+        accessibility::announce(Text1, Text1->Text());
 }
 
 void Form7::Form_Load() {

@@ -6,6 +6,7 @@
 // chapter practice and the unit quiz finished by a screen reader alone.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
+#include "support/practiceflow.h"
 #include "support/screenreader.h"
 #include "support/screens.h"
 
@@ -16,8 +17,12 @@
 #include "common/form.h"
 #include "common/itemstore.h"
 #include "content/library.h"
+#include "exam/form10.h"
 #include "exam/form16.h"
+#include "exam/form43.h"
+#include "exam/login.h"
 #include "practice/form40.h"
+#include "practice/form6.h"
 #include "practice/form7.h"
 #include "quizzes/form3.h"
 #include "quizzes/form4.h"
@@ -35,6 +40,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace screenreader;
@@ -77,15 +83,44 @@ QImage around(Form* f, QWidget* c) {
     return f->grab(r.adjusted(-3, -3, 3, 3) & f->rect()).toImage();
 }
 
+bool clearlyDiffers(const QImage& a, const QImage& b, int x, int y);
+
+// The pixels that differ clearly (by more than a shade of one colour).
 int differing(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return a.width() * a.height();
     int n = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
+            n += clearlyDiffers(a, b, x, y);
     }
     return n;
+}
+
+bool clearlyDiffers(const QImage& a, const QImage& b, int x, int y) {
+    const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+    return std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) >=
+           48;
+}
+
+// Whether the focus draws a frame round `r` (in the images' coordinates):
+// on each side, a line at most four pixels in changed along nearly all its
+// length.
+bool framed(const QImage& before, const QImage& after, const QRect& r) {
+    const auto side = [&](QPoint from, QPoint step, int length, QPoint inward) {
+        for (int d = 0; d < 4; ++d) {
+            int changed = 0;
+            for (int i = 0; i < length; ++i) {
+                const QPoint p = from + inward * d + step * i;
+                changed += before.rect().contains(p) && clearlyDiffers(before, after, p.x(), p.y());
+            }
+            if (changed * 10 >= length * 8)
+                return true;
+        }
+        return false;
+    };
+    return side(r.topLeft(), {1, 0}, r.width(), {0, 1}) && side(r.bottomLeft(), {1, 0}, r.width(), {0, -1}) &&
+           side(r.topLeft(), {0, 1}, r.height(), {1, 0}) && side(r.topRight(), {0, 1}, r.height(), {-1, 0});
 }
 
 // The text of row `row` of a list interface's items.
@@ -156,9 +191,87 @@ QAccessibleInterface* option(QAccessibleInterface* window, const QString& captio
 
 using Scene = std::function<void()>;
 
+// A window brought up, and one of its lists or combo boxes.
+struct Chooser {
+    Form* window;
+    QWidget* control;
+};
+using ChooserOpener = std::function<Chooser()>;
+
+enum class PickBy { Click, DownKey, ItemPress, RowSelected };
+
+// The item a list or box has chosen, as its accessible interface tells it.
+QString chosen(QWidget* control) { return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Value); }
+
+// The list of items of a list or box, as assistive technology sees it.
+QAccessibleInterface* itemList(QWidget* control) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+    return qobject_cast<ComboBox*>(control) ? a->child(0) : a;
+}
+
+int chosenRow(QWidget* control) {
+    if (auto* list = qobject_cast<ListBox*>(control))
+        return list->currentRow();
+    return static_cast<ComboBox*>(control)->currentIndex();
+}
+
+void addChooserRows() {
+    QTest::addColumn<ChooserOpener>("open");
+    QTest::newRow("章节") << ChooserOpener([] {
+        Form2* study = practiceflow::studyWindowAt(3, 2);
+        return Chooser{study, study->List1};
+    });
+    QTest::newRow("习题类型") << ChooserOpener([] {
+        Form40* page = practiceflow::openChoicePage(practiceflow::studyWindowAt(3, 2));
+        return Chooser{page, page->List1};
+    });
+    QTest::newRow("测验单元") << ChooserOpener([] {
+        Form4* quiz = form<Form4>();
+        return Chooser{quiz, quiz->Combo1};
+    });
+    QTest::newRow("请选择习题套数") << ChooserOpener([] {
+        form<Form60>()->Show();
+        form<Form60>()->Command4_Click();
+        form<Form43>()->Option1(0)->setValue(true);
+        form<Form43>()->Command4_Click();
+        return Chooser{form<Form10>(), form<Form10>()->Combo1};
+    });
+}
+
+// Brings the chooser's window up, active, with the focus on another of its
+// controls.
+void bringUp(const Chooser& c) {
+    c.window->Show();
+    c.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c.window));
+    for (QWidget* w : c.window->findChildren<QWidget*>()) {
+        if (w != c.control && !c.control->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    QVERIFY(!c.control->hasFocus());
+}
+
+// The last focus event heard, as "role: name" of the object it was about.
+QString lastFocus(const Listener& reader) {
+    for (auto it = reader.events.crbegin(); it != reader.events.crend(); ++it) {
+        if (it->type == QAccessible::Focus)
+            return QStringLiteral("%1: %2").arg(int(it->role)).arg(it->name);
+    }
+    return QString();
+}
+
+QString focusOn(QAccessible::Role role, const QString& name) {
+    return QStringLiteral("%1: %2").arg(int(role)).arg(name);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
+Q_DECLARE_METATYPE(ChooserOpener)
+Q_DECLARE_METATYPE(PickBy)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -174,6 +287,16 @@ private Q_SLOTS:
     void answerCardStatusInWords();
     void tabOrderFollowsTheScreen_data();
     void tabOrderFollowsTheScreen();
+    void enteringTellsTheChoice_data() { addChooserRows(); }
+    void enteringTellsTheChoice();
+    void everyPickIsHeard_data();
+    void everyPickIsHeard();
+    void focusOnlyWhereTheKeyboardIs();
+    void firstVerdictOfARunIsHeard();
+    void actionsReturnAtOnce();
+    void pagesNamedByWhatTheyShow_data();
+    void pagesNamedByWhatTheyShow();
+    void rulesReadBeforeTheTick();
 };
 
 // Each window is named; each clickable control has the role of what it
@@ -191,10 +314,13 @@ void AccessibilityTest::everyWindow() {
     QCOMPARE(window->role(), QAccessible::Window);
     const QString name = window->text(QAccessible::Name);
     QVERIFY(!name.trimmed().isEmpty());
-    // A caption the window shows is its name; a window without one (or with
-    // a design name that is never displayed) says what it is.
+    // A caption the window shows is its name; a window without one (a
+    // borderless page, or a design name that is never displayed) says what
+    // it is.
     static const QRegularExpression designName(QStringLiteral("^Form\\d+$"));
-    if (!f->windowTitle().isEmpty() && !designName.match(f->windowTitle()).hasMatch())
+    const bool captionShown = !(f->windowFlags() & Qt::FramelessWindowHint) && !f->windowTitle().isEmpty() &&
+                              !designName.match(f->windowTitle()).hasMatch();
+    if (captionShown)
         QCOMPARE(name, f->windowTitle());
     else
         QVERIFY(!designName.match(name).hasMatch());
@@ -241,7 +367,9 @@ void AccessibilityTest::everyWindow() {
 }
 
 // Every control that takes the focus shows it: the window's pixels around
-// it differ between the control focused and the focus elsewhere.
+// it differ clearly between the control focused and the focus elsewhere;
+// lists and check boxes, whose styles show the focus faintly or not at all,
+// draw a frame round them.
 void AccessibilityTest::focusShows() {
     QFETCH(Opener, open);
     fake::Environment env;
@@ -259,6 +387,11 @@ void AccessibilityTest::focusShows() {
         QVERIFY2(c->hasFocus(), qPrintable(describe(c)));
         const QImage after = around(f, c);
         QVERIFY2(differing(before, after) >= 8, qPrintable(describe(c)));
+        if (qobject_cast<ListBox*>(c) || qobject_cast<CheckBox*>(c)) {
+            const QRect shot = QRect(c->mapTo(f, QPoint(0, 0)), c->size()).adjusted(-3, -3, 3, 3) & f->rect();
+            const QRect inShot(c->mapTo(f, QPoint(0, 0)) - shot.topLeft(), c->size());
+            QVERIFY2(framed(before, after, inShot), qPrintable(describe(c)));
+        }
     }
 }
 
@@ -366,6 +499,7 @@ void AccessibilityTest::walkthroughByScreenReader() {
     QCOMPARE(find(review, QStringLiteral("第3题"))->text(QAccessible::Description), QStringLiteral("当前试题"));
     QCOMPARE(focusInHiddenWindows(), QStringList());
     QCOMPARE(env.application.quits, 0);
+    QCOMPARE(reader.noise(), QStringList());
 }
 
 void AccessibilityTest::announcements_data() {
@@ -420,10 +554,14 @@ void AccessibilityTest::announcements_data() {
         << QStringList{QStringLiteral("本章节暂无操作题。")};
     QTest::newRow("a choice page without questions") << Scene([] { form<Form2>()->Show(); }) << Scene(choicePage(2, 3))
                                                      << QStringList{QStringLiteral("本章节暂无选择题。")};
+    QTest::newRow("the practice page of a public-basics subject")
+        << Scene([] { form<Form2>()->Show(); }) << Scene(choicePage(11, 0))
+        << QStringList{QStringLiteral("公共基础知识的四个科目不设章节同步习题，它们的选择题在“单元测验”中练习。")};
 }
 
-// A verdict, score or empty-page line that answers a press is heard at
-// once, once, as a notification.
+// A verdict, score or empty-page notice that answers a press is heard at
+// once, once, as a notification (a notice by its first sentence), and
+// after the page that comes up has told its focus: nothing talks over it.
 void AccessibilityTest::announcements() {
     QFETCH(Scene, before);
     QFETCH(Scene, act);
@@ -431,10 +569,22 @@ void AccessibilityTest::announcements() {
     fake::Environment env;
     Listener reader;
     before();
+    fake::Environment::settle();
     reader.events.clear();
     act();
     fake::Environment::settle();
-    QCOMPARE(reader.announcements(), heard);
+    QStringList firstSentences;
+    for (const QString& a : reader.announcements()) {
+        const int end = a.indexOf(QStringLiteral("。"));
+        firstSentences << (end < 0 ? a : a.left(end + 1));
+    }
+    QCOMPARE(firstSentences, heard);
+    bool announced = false;
+    for (const Event& e : reader.events) {
+        announced = announced || (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification);
+        QVERIFY2(!announced || e.type != QAccessible::Focus, qPrintable(e.name));
+    }
+    QCOMPARE(reader.noise(), QStringList());
 }
 
 // The review's numbers say in words what their colours show; the legend's
@@ -567,6 +717,255 @@ void AccessibilityTest::tabOrderFollowsTheScreen() {
         const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
         QVERIFY2(sameRow ? b.left() > a.left() : b.top() >= a.top(),
                  qPrintable(describe(walk.at(i - 1)) + QStringLiteral(" → ") + describe(walk.at(i))));
+    }
+}
+
+// The focus entering a list reaches its chosen item, and one entering a
+// combo box the box that tells its item: a screen reader says which item is
+// chosen. Nothing else claims the focus meanwhile.
+void AccessibilityTest::enteringTellsTheChoice() {
+    QFETCH(ChooserOpener, open);
+    fake::Environment env;
+    Listener reader;
+    const Chooser c = open();
+    bringUp(c);
+    const QString item = chosen(c.control);
+    QVERIFY(!item.isEmpty());
+    reader.events.clear();
+    c.control->setFocus(Qt::TabFocusReason);
+    if (qobject_cast<ListBox*>(c.control)) {
+        QCOMPARE(lastFocus(reader), focusOn(QAccessible::ListItem, item));
+        QAccessibleInterface* focusedItem = itemList(c.control)->child(chosenRow(c.control));
+        QVERIFY(focusedItem->state().focused && focusedItem->state().selected);
+    } else {
+        QCOMPARE(lastFocus(reader), focusOn(QAccessible::ComboBox, c.control->accessibleName()));
+        // The box gives its item as its value and as its text field's text.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.control);
+        QAccessibleTextInterface* field = box->child(1)->textInterface();
+        QCOMPARE(field->text(0, field->characterCount()), item);
+    }
+    QCOMPARE(reader.noise(), QStringList());
+}
+
+void AccessibilityTest::everyPickIsHeard_data() {
+    QTest::addColumn<ChooserOpener>("open");
+    QTest::addColumn<PickBy>("how");
+    const auto rows = [](const char* name, const ChooserOpener& open) {
+        const QString n = QString::fromUtf8(name);
+        QTest::newRow(qPrintable(n + QStringLiteral(": click"))) << open << PickBy::Click;
+        QTest::newRow(qPrintable(n + QStringLiteral(": Down"))) << open << PickBy::DownKey;
+        QTest::newRow(qPrintable(n + QStringLiteral(": item press"))) << open << PickBy::ItemPress;
+        QTest::newRow(qPrintable(n + QStringLiteral(": row selected"))) << open << PickBy::RowSelected;
+    };
+    rows("章节", [] {
+        Form2* study = practiceflow::studyWindowAt(3, 2);
+        return Chooser{study, study->List1};
+    });
+    rows("测验单元", [] {
+        Form4* quiz = form<Form4>();
+        return Chooser{quiz, quiz->Combo1};
+    });
+}
+
+// Each pick, whichever way it comes, leaves the new item the one selected,
+// the control with the focus, and the new item told: a list's as the
+// focused item, a combo box's as the selected text of its field (what a
+// screen reader reads of an editable box).
+void AccessibilityTest::everyPickIsHeard() {
+    QFETCH(ChooserOpener, open);
+    QFETCH(PickBy, how);
+    fake::Environment env;
+    Listener reader;
+    const Chooser c = open();
+    bringUp(c);
+    auto* box = qobject_cast<ComboBox*>(c.control);
+    auto* list = qobject_cast<ListBox*>(c.control);
+    const int from = chosenRow(c.control);
+    const int to = from + 1;
+    QAccessibleInterface* items = itemList(c.control);
+    const QString item = items->child(to)->text(QAccessible::Name);
+    if (how == PickBy::Click || how == PickBy::DownKey)
+        c.control->setFocus(Qt::TabFocusReason);
+    reader.events.clear();
+    switch (how) {
+    case PickBy::Click:
+        if (list) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(to, 0)).center());
+        } else {
+            box->showPopup();
+            QAbstractItemView* view = box->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(to, 0)).center());
+        }
+        break;
+    case PickBy::DownKey:
+        QTest::keyClick(c.control, Qt::Key_Down);
+        break;
+    case PickBy::ItemPress:
+        items->child(to)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case PickBy::RowSelected:
+        QVERIFY(items->tableInterface()->selectRow(to));
+        break;
+    }
+    fake::Environment::settle();
+    QCOMPARE(chosenRow(c.control), to);
+    QCOMPARE(chosen(c.control), item);
+    QCOMPARE(selectedItems(items), QList<int>{to});
+    // The window's focus (the offscreen platform leaves a closed list active).
+    QCOMPARE(c.window->focusWidget(), c.control);
+    if (list) {
+        QCOMPARE(lastFocus(reader), focusOn(QAccessible::ListItem, item));
+        // The items whose selected state changed were told.
+        QList<int> told;
+        for (const Event& e : reader.events) {
+            if (e.type == QAccessible::Selection && e.object == list)
+                told << e.child;
+        }
+        QCOMPARE(told, (QList<int>{from, to}));
+    } else {
+        QCOMPARE(box->lineEdit()->selectedText(), item);
+    }
+    QCOMPARE(reader.noise(), QStringList());
+}
+
+// Only the control with the keyboard focus reports focus: Space on a
+// subject of the study window fills and sets the chapter list, which says
+// nothing of focus while the option keeps it.
+void AccessibilityTest::focusOnlyWhereTheKeyboardIs() {
+    fake::Environment env;
+    Listener reader;
+    Form2* study = practiceflow::studyWindowAt(3, 2);
+    study->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(study));
+    OptionButton* subject = study->Optton(2);
+    subject->setFocus(Qt::TabFocusReason);
+    reader.events.clear();
+    QTest::keyClick(subject, Qt::Key_Space);
+    fake::Environment::settle();
+    QVERIFY(subject->Value());
+    QVERIFY(subject->hasFocus());
+    QCOMPARE(study->List1->ListIndex(), 0);
+    for (const Event& e : reader.events)
+        QVERIFY2(e.type != QAccessible::Focus || e.object == subject, qPrintable(e.name));
+    QCOMPARE(reader.noise(), QStringList());
+}
+
+// The first verdict of a mock-exam training run is heard like the others:
+// the grading click raises no flood (a screen reader drops notifications
+// once a hundred events wait), and nothing from the windows off screen.
+void AccessibilityTest::firstVerdictOfARunIsHeard() {
+    fake::Environment env;
+    Listener reader;
+    examflow::startTraining(QStringLiteral("第1套"));
+    fake::Environment::settle();
+    form<Form16>()->Image3_Click();
+    fake::Environment::settle();
+    Form20* pane = form<Form20>();
+    for (int q = 1; q <= 2; ++q) {
+        reader.events.clear();
+        const int key = int(kLetters.indexOf(store().Answer(q)));
+        press(QAccessible::queryAccessibleInterface(pane->Option1(key)));
+        QCOMPARE(reader.announcements(), QStringList{answering::kRight});
+        QVERIFY2(reader.events.size() < 50, qPrintable(QString::number(reader.events.size())));
+        QCOMPARE(reader.noise(), QStringList());
+        press(QAccessible::queryAccessibleInterface(pane->Image2(1))); // 下一题
+    }
+}
+
+// An action returns before its click runs, so that one whose click opens a
+// message box ("上一题" on the first question) does not wait for the box;
+// the click runs right after, and not at all once its control is gone.
+void AccessibilityTest::actionsReturnAtOnce() {
+    fake::Environment env;
+    examflow::startTraining(QStringLiteral("第1套"));
+    form<Form16>()->Image3_Click();
+    Form20* pane = form<Form20>();
+    fake::Environment::settle();
+    env.messages.shown.clear();
+    QAccessible::queryAccessibleInterface(pane->Image2(0))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(env.messages.shown.size(), 0);
+    fake::Environment::settle();
+    QCOMPARE(env.messages.shown.size(), 1);
+
+    auto* gone = new CommandButton(pane, QStringLiteral("临时"));
+    bool clicked = false;
+    gone->onClick([&clicked] { clicked = true; });
+    gone->show();
+    QAccessible::queryAccessibleInterface(gone)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    delete gone;
+    fake::Environment::settle();
+    QVERIFY(!clicked);
+}
+
+void AccessibilityTest::pagesNamedByWhatTheyShow_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("login") << Opener([] { return static_cast<Form*>(form<Form12>()); }) << QStringLiteral("考生登录")
+                           << QString();
+    QTest::newRow("details") << Opener([] { return static_cast<Form*>(form<Form13>()); })
+                             << QStringLiteral("考生信息确认") << QStringLiteral("笔试考试结果");
+    QTest::newRow("rules") << Opener([] { return static_cast<Form*>(form<Form14>()); }) << QStringLiteral("考生须知")
+                           << QStringLiteral("全国计算机等级考试");
+}
+
+// The login pages show no caption: each is named by the heading it shows,
+// and keeps the caption of its design as its window title.
+void AccessibilityTest::pagesNamedByWhatTheyShow() {
+    QFETCH(Opener, open);
+    QFETCH(QString, shown);
+    QFETCH(QString, caption);
+    fake::Environment env;
+    Form* page = open();
+    page->Show();
+    QVERIFY(page->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(QAccessible::queryAccessibleInterface(page)->text(QAccessible::Name), shown);
+    QCOMPARE(page->windowTitle(), caption);
+}
+
+// The rules the rules page's picture draws are text to assistive
+// technology, read before the tick box: the seven rules, the point split of
+// the four parts and the exam time.
+void AccessibilityTest::rulesReadBeforeTheTick() {
+    fake::Environment env;
+    Form14* page = form<Form14>();
+    page->Show();
+    QStringList read;
+    std::function<bool(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+        for (int i = 0; i < a->childCount(); ++i) {
+            QAccessibleInterface* c = a->child(i);
+            if (c->role() == QAccessible::CheckBox)
+                return true;
+            if (c->role() == QAccessible::StaticText && !c->state().invisible)
+                read << c->text(QAccessible::Name);
+            if (walk(c))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(walk(QAccessible::queryAccessibleInterface(page)));
+    QCOMPARE(find(QAccessible::queryAccessibleInterface(page), QStringLiteral("已阅读"))->role(),
+             QAccessible::CheckBox);
+    const QStringList numbers{QStringLiteral("一、"), QStringLiteral("二、"), QStringLiteral("三、"),
+                              QStringLiteral("四、"), QStringLiteral("五、"), QStringLiteral("六、"),
+                              QStringLiteral("七、")};
+    QVERIFY(read.size() >= 7);
+    for (int i = 0; i < 7; ++i)
+        QVERIFY2(read.at(i).startsWith(numbers.at(i)) && read.at(i).size() > 10, qPrintable(read.at(i)));
+    // The split and the time, in the order they stand.
+    const QString rest = read.mid(7).join(QLatin1Char(' '));
+    static const QRegularExpression split(QStringLiteral("选择题\\D*20分.*字处理题\\D*30分.*电子表格题\\D*30分.*"
+                                                         "演示文稿题\\D*20分.*120分钟"));
+    QVERIFY2(split.match(rest).hasMatch(), qPrintable(rest));
+    // Each is where the picture shows it: on the page.
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (a && a->role() == QAccessible::StaticText && read.contains(a->text(QAccessible::Name)))
+            QVERIFY(page->rect().contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size())));
     }
 }
 

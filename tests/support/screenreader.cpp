@@ -6,6 +6,9 @@
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDebug>
+#include <QHash>
+#include <QWidget>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -21,8 +24,17 @@ void hear(QAccessibleEvent* e) {
     if (!g_listener)
         return;
     QAccessibleInterface* a = e->accessibleInterface();
-    g_listener->events.append(
-        {e->type(), a ? a->role() : QAccessible::NoRole, a ? a->text(QAccessible::Name) : QString()});
+    const auto* w = qobject_cast<const QWidget*>(e->object());
+    g_listener->events.append({e->type(), a ? a->role() : QAccessible::NoRole,
+                               a ? a->text(QAccessible::Name) : QString(),
+                               a ? a->text(QAccessible::Description) : QString(), e->object(), e->child(),
+                               w && w->isWindow(), !w || w->window()->isVisible(), w && w->hasFocus()});
+}
+
+QString describe(const Event& e, const QString& what) {
+    QString s;
+    QDebug(&s).nospace() << what << ": " << e.type << " " << e.role << " \"" << e.name << "\"";
+    return s;
 }
 
 QPlatformAccessibility* platformAccessibility() {
@@ -54,6 +66,25 @@ QStringList Listener::announcements() const {
     for (const Event& e : events) {
         if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
             out << e.name;
+    }
+    return out;
+}
+
+QStringList Listener::noise() const {
+    QStringList out;
+    QHash<QPair<const QObject*, int>, QString> told;
+    for (const Event& e : events) {
+        if (!e.windowShown && !(e.type == QAccessible::ObjectHide && e.topLevel))
+            out << describe(e, QStringLiteral("from a window off screen"));
+        if (e.type == QAccessible::Focus && !e.keyboardFocus)
+            out << describe(e, QStringLiteral("focus without the keyboard focus"));
+        if ((e.type == QAccessible::NameChanged || e.type == QAccessible::DescriptionChanged) && e.child < 0) {
+            const QString now = e.type == QAccessible::NameChanged ? e.name : e.description;
+            const auto key = qMakePair(e.object, int(e.type));
+            if (const auto it = told.constFind(key); it != told.constEnd() && it.value() == now)
+                out << describe(e, QStringLiteral("told again"));
+            told.insert(key, now);
+        }
     }
     return out;
 }

@@ -15,6 +15,12 @@ struct Event {
     QAccessible::Event type;
     QAccessible::Role role; // of the object the event is about, when it came
     QString name;           // of that object, when it came
+    QString description;    // of that object, when it came
+    const QObject* object;  // the widget (for an item, its list)
+    int child;              // the item's row, or -1
+    bool topLevel;          // the widget is a window
+    bool windowShown;       // the widget's window was on screen
+    bool keyboardFocus;     // the widget had the keyboard focus
 };
 
 // Hears what the program lets out to the desktop's bridge (what passes its
@@ -29,6 +35,11 @@ public:
     QList<Event> events;
     // What was announced, in order: the names of the notifications shown.
     QStringList announcements() const;
+    // Descriptions of the events that a screen reader should never hear:
+    // events from a window that was not on screen (but its own hiding), a
+    // name or description told again unchanged, focus told for an object
+    // without the keyboard focus.
+    QStringList noise() const;
 };
 
 // The window on screen named `name`, or null.
