@@ -556,18 +556,23 @@ void gate(QAccessibleEvent* e) {
         deliver(e);
         return;
     }
-    // A window that is not on screen raises nothing; its own hiding is news.
-    const bool windowHides = e->type() == QAccessible::ObjectHide && w->isWindow();
-    if (!w->window()->isVisible() && !windowHides)
-        return;
     // A name or description is news only when it differs from the last one
     // told (Qt tells a button's or label's new text also when its
     // accessible name is set apart, and every set of the same words).
-    if ((e->type() == QAccessible::NameChanged || e->type() == QAccessible::DescriptionChanged) && e->child() < 0) {
-        const bool name = e->type() == QAccessible::NameChanged;
+    const bool name = e->type() == QAccessible::NameChanged;
+    const char* told = name                                           ? "accessibilityNameTold"
+                       : e->type() == QAccessible::DescriptionChanged ? "accessibilityDescriptionTold"
+                                                                      : nullptr;
+    // A window that is not on screen raises nothing; its own hiding is news.
+    const bool windowHides = e->type() == QAccessible::ObjectHide && w->isWindow();
+    if (!w->window()->isVisible() && !windowHides) {
+        if (told)
+            w->setProperty(told, QVariant()); // what a reader may read on its own once shown
+        return;
+    }
+    if (told && e->child() < 0) {
         QAccessibleInterface* a = e->accessibleInterface();
         const QString now = a ? a->text(name ? QAccessible::Name : QAccessible::Description) : QString();
-        const char* told = name ? "accessibilityNameTold" : "accessibilityDescriptionTold";
         const QVariant before = w->property(told);
         if (before.isValid() && before.toString() == now)
             return;
