@@ -359,12 +359,14 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
     // QListView's own version reports every move as focus, also while the
     // list does not have the focus: the list tells its choice itself.
     QAbstractItemView::currentChanged(current, previous);
-    if (current.isValid())
-        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
-    else
+    if (!current.isValid()) {
+        // No item chosen (the list emptied, or set to none): none to tell about.
         selectionModel()->clearSelection();
+        return;
+    }
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
     accessibility::reportChoice(this, previous.row(), current.row());
-    if (!m_silent && current.isValid())
+    if (!m_silent)
         runtime::dispatchInput(this, m_click);
 }
 
