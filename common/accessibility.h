@@ -8,8 +8,9 @@
 // as their value. Their items are picked through the item's press (or
 // toggle) action or by selecting the item's row through the table
 // interface: either runs the list's Click, or the box's pick, exactly as a
-// click on the item does. The selected item is always the chosen one, and an
-// item claims the focus only while its list has it.
+// click on the item does, the list or box taking the focus. The selected
+// item is always the chosen one, and an item claims the focus only while its
+// list has it.
 //
 // A press obeys the program's modality as a click does: while a message box
 // or another modal window is open, pressing a control of another window does
@@ -19,9 +20,10 @@
 //
 // Every accessibility event the program raises passes one gate before it
 // reaches the desktop's bridge: a window that is not on screen raises
-// nothing (a window loaded hidden, or waiting hidden, stays silent), a list
-// reports focus only while it has the keyboard focus, and a list that takes
-// the focus reports its chosen item as the focused object.
+// nothing (a window loaded hidden, or waiting hidden, stays silent), a name
+// or description is told only when it differs from the last one told, a
+// list reports focus only while it has the keyboard focus, and a list that
+// takes the focus reports its chosen item as the focused object.
 #pragma once
 
 #include <QString>
