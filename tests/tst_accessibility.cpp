@@ -961,11 +961,13 @@ void AccessibilityTest::rulesReadBeforeTheTick() {
     static const QRegularExpression split(QStringLiteral("选择题\\D*20分.*字处理题\\D*30分.*电子表格题\\D*30分.*"
                                                          "演示文稿题\\D*20分.*120分钟"));
     QVERIFY2(split.match(rest).hasMatch(), qPrintable(rest));
-    // Each is where the picture shows it: on the page.
+    // Each is where the picture shows it: on the page (its client area at
+    // design size, also where a short screen shows it scrolled).
+    const QRect client(QPoint(0, 0), page->designSize());
     for (QWidget* w : page->findChildren<QWidget*>()) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (a && a->role() == QAccessible::StaticText && read.contains(a->text(QAccessible::Name)))
-            QVERIFY(page->rect().contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size())));
+            QVERIFY(client.contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size())));
     }
 }
 
