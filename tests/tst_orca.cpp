@@ -1,0 +1,882 @@
+// What a screen-reader user hears, judged by Orca itself (Debian's screen
+// reader) and not by a stand-in. The test starts its own desktop: Xvfb,
+// openbox, a private session bus with the accessibility bus on it, and Orca
+// with speech going nowhere and its debug log as the record of what it would
+// have said. The test process is the program, on that X server with its
+// accessibility bridge on; it walks chapter practice, the unit quiz and the
+// mock exam with keys and clicks, and picks items through AT-SPI from another
+// process as a screen reader's user does (tests/support/atspitool.py).
+//
+// Each row of the table is one step of that walk, in order: what the learner
+// does, and what Orca must say for it (or what AT-SPI must read). A step's
+// utterances are those Orca speaks after it, until Orca has handled every
+// event the program sent for it: the test then sends a fence (an event of an
+// object of its own) and waits until Orca has dequeued it.
+//
+// Skips, saying why, where Xvfb, openbox, the session bus or Orca cannot be
+// started; under CI (CI set) it fails instead, since CI must run it.
+#include "support/fakeplatform.h"
+
+#include "answering/form20.h"
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/itemstore.h"
+#include "exam/form10.h"
+#include "exam/form16.h"
+#include "exam/form43.h"
+#include "exam/login.h"
+#include "practice/form40.h"
+#include "practice/form6.h"
+#include "practice/form7.h"
+#include "quizzes/form3.h"
+#include "quizzes/form4.h"
+#include "shell/form60.h"
+#include "study/form2.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ---- Child processes -------------------------------------------------------
+
+// A child that ends with the test's process, whatever ends it. In a group of
+// its own when `group` is set, so that what it starts (the bus's services)
+// ends with it. The environment is built before the fork: the test process
+// has threads, and the child may only call what is safe after a fork.
+class Child {
+public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { stop(); }
+
+    bool start(const QStringList& args, const QString& output, const QStringList& env = {}, bool group = false,
+               int keepFd = -1) {
+        std::vector<std::string> argStore, envStore;
+        for (const QString& a : args)
+            argStore.push_back(a.toStdString());
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            const std::string name = entry.substr(0, entry.find('='));
+            bool replaced = false;
+            for (const QString& o : env)
+                replaced = replaced || o.section(QLatin1Char('='), 0, 0).toStdString() == name;
+            if (!replaced)
+                envStore.push_back(entry);
+        }
+        for (const QString& o : env) {
+            if (o.contains(QLatin1Char('='))) // "NAME" alone unsets
+                envStore.push_back(o.toStdString());
+        }
+        std::vector<char*> argv, envp;
+        for (std::string& a : argStore)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : envStore)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string out = output.toStdString();
+
+        m_group = group;
+        m_pid = ::fork();
+        if (m_pid < 0)
+            return false;
+        if (m_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (group)
+                ::setpgid(0, 0);
+            const int null = ::open("/dev/null", O_RDONLY);
+            const int log = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(null, 0);
+            ::dup2(log, 1);
+            ::dup2(log, 2);
+            if (keepFd >= 0)
+                ::fcntl(keepFd, F_SETFD, 0); // handed on to the program
+            ::execvpe(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        if (group)
+            ::setpgid(m_pid, m_pid); // also here, so that no signal can miss the group
+        return true;
+    }
+
+    bool running() {
+        if (m_pid <= 0)
+            return false;
+        if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+            m_pid = -1;
+            return false;
+        }
+        return true;
+    }
+
+    void stop(int signal = SIGTERM) {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_group ? -m_pid : m_pid, signal);
+        // A child that does not end at once is killed.
+        const auto deadline = Clock::now() + std::chrono::seconds(3);
+        while (::waitpid(m_pid, nullptr, WNOHANG) == 0) {
+            if (Clock::now() > deadline) {
+                ::kill(m_group ? -m_pid : m_pid, SIGKILL);
+                ::waitpid(m_pid, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (m_group)
+            ::kill(-m_pid, SIGKILL); // what the group's leader left behind
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_group = false;
+};
+
+QString tail(const QString& file, int lines = 5) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList all = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return all.mid(qMax(0, all.size() - lines)).join(QStringLiteral(" | "));
+}
+
+// Reads a line from `fd` within `ms` milliseconds.
+std::string readLine(int fd, int ms) {
+    std::string line;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    pollfd pfd{fd, POLLIN, 0};
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || ::poll(&pfd, 1, int(left)) <= 0)
+            return {};
+        char c;
+        if (::read(fd, &c, 1) != 1)
+            return {};
+        if (c == '\n')
+            return line;
+        line += c;
+    }
+}
+
+// ---- The desktop: X server, window manager, session bus ---------------------
+
+// Started before the application connects; sets DISPLAY and the session bus
+// for the test process and everything it starts.
+class Desktop {
+public:
+    Desktop() {
+        // TST_ORCA_KEEP=1 keeps the folder: Orca's debug log and the output
+        // of every program the test started.
+        if (qEnvironmentVariableIsSet("TST_ORCA_KEEP")) {
+            m_dir.setAutoRemove(false);
+            std::fprintf(stderr, "tst_orca: the desktop's folder is %s\n", qPrintable(m_dir.path()));
+        }
+        m_skip = start();
+        if (!m_skip.isEmpty())
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1); // to say why the test cannot run
+    }
+    ~Desktop() {
+        m_bus.stop();
+        m_windowManager.stop();
+        m_server.stop();
+    }
+    QString skipReason() const { return m_skip; }
+    QString dir() const { return m_dir.path(); }
+    // The environment of the desktop's own programs: their settings in the
+    // test's folder, not the user's.
+    QStringList environment() const {
+        return {QStringLiteral("XDG_CONFIG_HOME=") + dir() + QStringLiteral("/config"),
+                QStringLiteral("XDG_DATA_HOME=") + dir() + QStringLiteral("/data")};
+    }
+
+private:
+    static bool wmRunning() {
+        QProcess p;
+        p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        return p.waitForFinished(5000) && p.readAllStandardOutput().contains("window id");
+    }
+
+    QString start() {
+        if (!m_dir.isValid())
+            return QStringLiteral("no temporary folder");
+        for (const char* sub : {"run", "config", "data", "orca"})
+            QDir(dir()).mkpath(QString::fromLatin1(sub));
+        // The sockets of the session (the accessibility bus's among them).
+        const QString run = dir() + QStringLiteral("/run");
+        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ::setenv("XDG_RUNTIME_DIR", run.toLocal8Bit().constData(), 1);
+        for (const char* tool : {"Xvfb", "openbox", "xprop", "dbus-daemon"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                return QStringLiteral("%1 is not installed (scripts/setup.sh installs it)").arg(QLatin1String(tool));
+        }
+        // Xvfb picks a free display itself and writes its number to the pipe.
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return QStringLiteral("no pipe for Xvfb");
+        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        const QString xlog = dir() + QStringLiteral("/xvfb.log");
+        m_server.start({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(fds[1]),
+                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")},
+                       xlog, {}, false, fds[1]);
+        ::close(fds[1]);
+        const std::string number = readLine(fds[0], 20000);
+        ::close(fds[0]);
+        if (number.empty())
+            return QStringLiteral("Xvfb did not start: ") + tail(xlog);
+        ::setenv("DISPLAY", (":" + number).c_str(), 1);
+
+        m_windowManager.start({QStringLiteral("openbox"), QStringLiteral("--sm-disable")},
+                              dir() + QStringLiteral("/openbox.log"));
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (!wmRunning()) {
+            if (Clock::now() > deadline)
+                return QStringLiteral("openbox did not start on the Xvfb display: ") +
+                       tail(dir() + QStringLiteral("/openbox.log"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+
+        // The session bus; the accessibility bus (at-spi-bus-launcher) and
+        // its registry are started on it when first asked for.
+        if (::pipe(fds) != 0)
+            return QStringLiteral("no pipe for the session bus");
+        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        const QString buslog = dir() + QStringLiteral("/dbus.log");
+        m_bus.start({QStringLiteral("dbus-daemon"), QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address=%1").arg(fds[1])},
+                    buslog, environment(), true, fds[1]);
+        ::close(fds[1]);
+        const std::string address = readLine(fds[0], 20000);
+        ::close(fds[0]);
+        if (address.empty())
+            return QStringLiteral("the session bus did not start: ") + tail(buslog);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+        ::unsetenv("AT_SPI_BUS_ADDRESS");
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // The desktop's bridge is on as when a screen reader runs.
+        ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+        return {};
+    }
+
+    QTemporaryDir m_dir;
+    Child m_server;
+    Child m_windowManager;
+    Child m_bus;
+    QString m_skip;
+};
+
+Desktop* g_desktop = nullptr;
+
+// Waits up to `ms` for `done`, handling events the moment they come: Orca
+// asks the program for names, roles and states while it handles an event,
+// and waits for each answer.
+bool until(const std::function<bool()>& done, int ms = 20000) {
+    if (done())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > ms)
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return done();
+}
+
+// ---- The fence ---------------------------------------------------------------
+
+// An object of the test's own, outside the program's windows, whose state
+// changes are sent to the accessibility bus directly (past any filter of
+// the program's). Orca handles events in the order they come, so once it
+// has dequeued a change of the fence it has handled what came before; the
+// fence's name says which change it was.
+class FenceInterface : public QAccessibleObject {
+public:
+    explicit FenceInterface(QObject* o) : QAccessibleObject(o) {}
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name : QString(); }
+    QAccessible::Role role() const override { return QAccessible::Pane; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = true;
+        s.checkable = true;
+        s.checked = checked;
+        return s;
+    }
+    QString name;
+    bool checked = false;
+};
+
+// ---- Orca ----------------------------------------------------------------------
+
+class Orca {
+public:
+    Orca() = default;
+    ~Orca() { m_process.stop(SIGKILL); }
+
+    // Starts Orca and waits until it hears the program; why not, or empty.
+    QString start() {
+        const QString orca = QStandardPaths::findExecutable(QStringLiteral("orca"));
+        if (orca.isEmpty())
+            return QStringLiteral("Orca is not installed (scripts/setup.sh installs orca)");
+        // Orca's own launcher runs under the interpreter it names.
+        QFile script(orca);
+        if (!script.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot read %1").arg(orca);
+        const QString shebang = QString::fromLocal8Bit(script.readLine()).trimmed();
+        if (!shebang.startsWith(QLatin1String("#!")))
+            return QStringLiteral("%1 names no interpreter").arg(orca);
+        m_interpreter = shebang.mid(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+        const QString dir = g_desktop->dir();
+        m_log = dir + QStringLiteral("/orca/debug.log");
+        QStringList env = g_desktop->environment();
+        // No speech server: Orca would wait for one that has no sound device.
+        env << QStringLiteral("SPEECHD_CMD=/bin/false")
+            << QStringLiteral("SPEECHD_ADDRESS=unix_socket:%1/no-speech-server").arg(dir)
+            << QStringLiteral("LC_ALL=C.UTF-8") << QStringLiteral("LANGUAGE");
+        const QString output = dir + QStringLiteral("/orca/output.log");
+        if (!m_process.start(m_interpreter + QStringList{QStringLiteral(LUMBRA_ATSPITOOL), QStringLiteral("orca"), orca,
+                                                         dir + QStringLiteral("/orca"), m_log},
+                             output, env, true))
+            return QStringLiteral("Orca could not be started");
+        const bool up =
+            until([this] { return !m_process.running() || log().contains("ORCA: Starting ATSPI registry."); }, 60000);
+        if (!up || !m_process.running())
+            return QStringLiteral("Orca did not start: ") + tail(output) + QStringLiteral(" | ") + tail(m_log);
+        // Orca hears the program once the program's bridge knows Orca
+        // listens: a fence comes through.
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (!fence(1000)) {
+            if (Clock::now() > deadline || !m_process.running())
+                return QStringLiteral("Orca does not hear the program: ") + tail(m_log);
+        }
+        return {};
+    }
+
+    QStringList interpreter() const { return m_interpreter; }
+    qint64 mark() const { return QFileInfo(m_log).size(); }
+
+    // Orca's debug log from `from` on, up to `to` when given.
+    QByteArray log(qint64 from = 0, qint64 to = -1) const {
+        QFile f(m_log);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(from))
+            return {};
+        return to < 0 ? f.readAll() : f.read(qMax<qint64>(0, to - from));
+    }
+
+    // What Orca said from `from` on (up to `to`), one utterance a line.
+    QStringList spoken(qint64 from, qint64 to = -1) const {
+        // SPEECH OUTPUT: 'text' [voice=name] {the voice's settings}
+        static const QRegularExpression line(QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?(?:\\{.*\\})?$"));
+        QStringList out;
+        for (const QByteArray& l : log(from, to).split('\n')) {
+            const QRegularExpressionMatch m = line.match(QString::fromUtf8(l));
+            if (m.hasMatch())
+                out << m.captured(1);
+        }
+        return out;
+    }
+
+    // Sends a fence and waits up to `ms` until Orca has dequeued it.
+    bool fence(int ms = 30000) {
+        const qint64 from = mark();
+        m_fence->name = QStringLiteral("tst_orca fence %1").arg(++m_fences);
+        m_fence->checked = !m_fence->checked;
+        // A change of the checked state: Orca drops name changes in a flood
+        // of events, but handles this one in turn, and says nothing of an
+        // object that does not have the focus.
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent e(m_fence, changed);
+        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+        if (QPlatformAccessibility* a = integration ? integration->accessibility() : nullptr)
+            a->notifyAccessibilityUpdate(&e);
+        const QByteArray seen = "| " + m_fence->name.toUtf8() + "]";
+        return until(
+            [&] {
+                const QByteArray l = log(from);
+                int at = -1;
+                while ((at = l.indexOf("Dequeued", at + 1)) >= 0) {
+                    const int end = l.indexOf('\n', at);
+                    if (l.mid(at, end < 0 ? -1 : end - at).contains(seen))
+                        return true;
+                }
+                return false;
+            },
+            ms);
+    }
+
+    // Waits until Orca has said every text of `heard` from `from` on, or has
+    // handled all the program sent without saying them.
+    void waitHeard(qint64 from, const QStringList& heard) {
+        const auto said = [&] {
+            const QString all = spoken(from).join(QLatin1Char('\n'));
+            for (const QString& h : heard) {
+                if (!all.contains(h))
+                    return false;
+            }
+            return true;
+        };
+        if (said())
+            return;
+        fence();
+        // What Orca does right after the program's last event (a window's
+        // focus presented once its activation is handled) comes next.
+        until(said, 500);
+    }
+
+private:
+    Child m_process;
+    QStringList m_interpreter;
+    QString m_log;
+    QObject m_fenceObject;
+    // Owned by Qt's accessibility cache, which deletes it with the object.
+    FenceInterface* m_fence = [this] {
+        auto* f = new FenceInterface(&m_fenceObject);
+        QAccessible::registerAccessibleInterface(f);
+        return f;
+    }();
+    int m_fences = 0;
+};
+
+// ---- The walk ------------------------------------------------------------------
+
+enum class Check {
+    Heard, // Orca says every text after the step
+    Read,  // the texts are read through AT-SPI, in that order
+};
+
+using Step = std::function<void()>;
+
+Orca* g_orca = nullptr;
+QString g_read; // what the last AT-SPI read gave
+
+// Runs the AT-SPI client with `args` while the program answers it.
+QString atspi(const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QStringList full = g_orca->interpreter();
+    const QString program = full.takeFirst();
+    p.start(program, full + QStringList{QStringLiteral(LUMBRA_ATSPITOOL)} + args);
+    if (!until([&] { return p.state() == QProcess::NotRunning; }, 60000)) {
+        p.kill();
+        p.waitForFinished();
+        return QStringLiteral("atspitool %1: no answer in 60 s").arg(args.join(QLatin1Char(' ')));
+    }
+    g_read = QString::fromUtf8(p.readAllStandardOutput());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("atspitool %1: %2")
+            .arg(args.join(QLatin1Char(' ')), QString::fromUtf8(p.readAllStandardError()).trimmed());
+    return {};
+}
+
+QString pid() { return QString::number(QCoreApplication::applicationPid()); }
+
+// The press of the item of a list or combo box, through AT-SPI.
+void pressItemOverAtspi(const QString& box, const QString& item) {
+    const QString error = atspi({QStringLiteral("press-item"), pid(), box, item});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void selectRowOverAtspi(const QString& list, int row) {
+    const QString error = atspi({QStringLiteral("select-row"), pid(), list, QString::number(row)});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void readOverAtspi(const QString& role, const QString& name) {
+    const QString error = atspi({QStringLiteral("read"), pid(), role, name});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// Shown and active: where the keys go and what Orca follows.
+bool active(QWidget* w) {
+    return until([w] { return w->isVisible() && w->isActiveWindow(); });
+}
+
+// A key to the focused control. The desktop's bridge first offers it to the
+// screen reader's key listeners (Orca sees the keys as a learner types
+// them) and hands it on once they let it through: the key has done its work
+// when `done` holds.
+void key(Qt::Key k, Qt::KeyboardModifiers m, const std::function<bool()>& done) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, k, m);
+    QVERIFY(until(done));
+}
+
+void click(QWidget* w) {
+    QVERIFY(w && w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// A click on an option's circle: an option takes clicks on its circle and
+// caption only, and the caption may be shorter than the option.
+void clickOption(QAbstractButton* option) {
+    QVERIFY(option && option->isVisible());
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    QVERIFY(option->isChecked());
+}
+
+// The option (0 to 3) of the key of item `question` in the item store.
+int keyOption(int question) { return int(QStringLiteral("ABCD").indexOf(store().Answer(question))); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Check)
+
+class OrcaTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void walk_data();
+    void walk();
+
+private:
+    std::unique_ptr<Orca> m_orca;
+    std::unique_ptr<fake::Environment> m_env;
+    QString m_broken; // the row where the walk could not go on
+};
+
+void OrcaTest::initTestCase() {
+    QString why = g_desktop->skipReason();
+    if (why.isEmpty()) {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        m_orca = std::make_unique<Orca>();
+        g_orca = m_orca.get();
+        why = m_orca->start();
+    }
+    if (!why.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL(qPrintable(why)); // CI installs everything the test needs
+        QSKIP(qPrintable(why));
+    }
+    m_env = std::make_unique<fake::Environment>();
+}
+
+void OrcaTest::cleanupTestCase() {
+    m_env.reset();
+    g_orca = nullptr;
+    m_orca.reset();
+}
+
+void OrcaTest::walk_data() {
+    QTest::addColumn<Step>("before"); // unheard: brings the learner to the step
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<Check>("check");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QString>("fault"); // why the program does not pass yet
+
+    // What the program does not do yet.
+    const char* const kListFocus = "a list that takes the focus does not say its chosen item";
+    const char* const kComboPick = "a pick in a combo box is not heard";
+    const char* const kUnitPick = "a pick in a combo box is not heard, and loading the unit floods Orca with events";
+    const char* const kEmptyPageFlood = "the empty page's notice is lost in a flood of events from hidden windows";
+    const char* const kBasicsSilent = "the public-basics page announces nothing";
+    const char* const kRulesName = "the rules page is named by a caption it does not show";
+    const char* const kRulesText = "the rules are only pixels of the background picture";
+    const char* const kFirstVerdict = "the first verdict of a run is lost in a flood of events from hidden windows";
+
+    const auto none = Step([] {});
+    const auto row = [](const char* name, Step before, Step step, QStringList heard, const char* fault = "",
+                        Check check = Check::Heard) {
+        QTest::newRow(name) << before << step << check << heard << QString::fromUtf8(fault);
+    };
+
+    // Chapter practice: the study window with Word's chapters.
+    row(
+        "章节: Tab into the list",
+        [] {
+            form<Form60>()->Show();
+            QVERIFY(active(form<Form60>()));
+            click(form<Form60>()->Command2);
+            Form2* study = form<Form2>();
+            QVERIFY(active(study));
+            click(study->Optton(2));
+            QCOMPARE(study->List1->ListIndex(), 0);
+            study->Command1->setFocus(Qt::TabFocusReason);
+        },
+        [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form2>()->List1->hasFocus(); }); },
+        {QStringLiteral("章节"), QStringLiteral("以任务为导向的应用界面")}, kListFocus);
+    row("章节: Down", none, [] { key(Qt::Key_Down, {}, [] { return form<Form2>()->List1->ListIndex() == 1; }); },
+        {QStringLiteral("创建并编辑文档")});
+    row("章节: a row selected over AT-SPI", none,
+        [] {
+            selectRowOverAtspi(QStringLiteral("章节"), 3);
+            QVERIFY(until([] { return form<Form2>()->List1->ListIndex() == 3; }));
+        },
+        {QStringLiteral("公式编辑器")});
+    row(
+        "a choice page without questions", none,
+        [] {
+            click(form<Form2>()->Command1);
+            QVERIFY(active(form<Form40>()));
+        },
+        {QStringLiteral("本章节暂无选择题。")}, kEmptyPageFlood);
+    row(
+        "习题类型: Tab into the list",
+        [] {
+            Form40* page = form<Form40>();
+            page->Command5->setFocus(Qt::TabFocusReason);
+        },
+        [] { key(Qt::Key_Tab, {}, [] { return form<Form40>()->List1->hasFocus(); }); },
+        {QStringLiteral("习题类型"), QStringLiteral("选择题")}, kListFocus);
+    row("习题类型: Down", none,
+        [] { key(Qt::Key_Down, {}, [] { return isLoaded<Form7>() && form<Form7>()->isActiveWindow(); }); },
+        {QStringLiteral("操作题")});
+    row("习题类型: an item pressed over AT-SPI", none,
+        [] {
+            pressItemOverAtspi(QStringLiteral("习题类型"), QStringLiteral("选择题"));
+            QVERIFY(active(form<Form40>()));
+        },
+        {QStringLiteral("选择题")});
+    row(
+        "a public-basics practice page",
+        [] {
+            click(form<Form40>()->Command5);
+            Form2* study = form<Form2>();
+            QVERIFY(active(study));
+            click(study->Optton(11));
+        },
+        [] {
+            click(form<Form2>()->Command1);
+            QVERIFY(active(form<Form6>()));
+        },
+        {QStringLiteral("公共基础知识的四个科目不设章节同步习题")}, kBasicsSilent);
+
+    // The unit quiz.
+    row(
+        "测验单元: Tab into the box",
+        [] {
+            click(form<Form6>()->Command5);
+            QVERIFY(active(form<Form2>()));
+            click(form<Form2>()->Command3);
+            QVERIFY(active(form<Form60>()));
+            click(form<Form60>()->Command3);
+            Form4* quiz = form<Form4>();
+            QVERIFY(active(quiz));
+            quiz->Text1->setFocus(Qt::TabFocusReason);
+        },
+        [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form4>()->Combo1->hasFocus(); }); },
+        {QStringLiteral("测验单元"), QStringLiteral("计算机基础知识")});
+    row(
+        "测验单元: Down", none,
+        [] { key(Qt::Key_Down, {}, [] { return form<Form4>()->loadedUnit() == QStringLiteral("Word文字处理"); }); },
+        {QStringLiteral("Word文字处理")}, kUnitPick);
+    row(
+        "测验单元: an item pressed over AT-SPI", none,
+        [] {
+            pressItemOverAtspi(QStringLiteral("测验单元"), QStringLiteral("数据结构与算法"));
+            QVERIFY(until([] { return form<Form4>()->loadedUnit() == QStringLiteral("数据结构与算法"); }));
+        },
+        {QStringLiteral("数据结构与算法")}, kUnitPick);
+    row(
+        "the unit score",
+        [] {
+            Form4* quiz = form<Form4>();
+            clickOption(quiz->Optbutton(keyOption(1)));
+        },
+        [] {
+            click(form<Form4>()->Command1);
+            QVERIFY(active(form<Form3>()));
+        },
+        {QStringLiteral("本单元测验得分：2.5")});
+
+    // The mock exam: the login sequence up to the rules page.
+    row(
+        "the rules page",
+        [] {
+            form<Form3>()->close();
+            click(form<Form4>()->Command2);
+            QVERIFY(active(form<Form60>()));
+            click(form<Form60>()->Command4);
+            Form43* mode = form<Form43>();
+            QVERIFY(active(mode));
+            clickOption(mode->Option1(1));
+            click(mode->Command4);
+            QVERIFY(active(form<Form12>()));
+            click(form<Form12>()->Image5);
+            QVERIFY(active(form<Form13>()));
+        },
+        [] {
+            click(form<Form13>()->Image4);
+            QVERIFY(active(form<Form14>()));
+        },
+        {QStringLiteral("考生须知")}, kRulesName);
+    row(
+        "the rules read over AT-SPI before 已阅读", none,
+        [] { readOverAtspi(QStringLiteral("check box"), QStringLiteral("已阅读")); },
+        {QStringLiteral("考生须知"), QStringLiteral("一、"), QStringLiteral("二、"), QStringLiteral("三、"),
+         QStringLiteral("四、"), QStringLiteral("五、"), QStringLiteral("六、"), QStringLiteral("七、"),
+         QStringLiteral("120分钟")},
+        kRulesText, Check::Read);
+
+    // Training mode: the set chooser and a run.
+    row(
+        "请选择习题套数: Tab into the box",
+        [] {
+            click(form<Form14>()->Image4);
+            Form43* mode = form<Form43>();
+            QVERIFY(active(mode));
+            clickOption(mode->Option1(0));
+            click(mode->Command4);
+            Form10* sets = form<Form10>();
+            QVERIFY(active(sets));
+            sets->Command2->setFocus(Qt::TabFocusReason);
+        },
+        [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form10>()->Combo1->hasFocus(); }); },
+        {QStringLiteral("请选择习题套数"), QStringLiteral("第1套")});
+    row(
+        "请选择习题套数: Down", none,
+        [] { key(Qt::Key_Down, {}, [] { return form<Form10>()->Combo1->Text() == QStringLiteral("第2套"); }); },
+        {QStringLiteral("第2套")}, kComboPick);
+    row(
+        "请选择习题套数: an item pressed over AT-SPI", none,
+        [] {
+            pressItemOverAtspi(QStringLiteral("请选择习题套数"), QStringLiteral("第3套"));
+            QVERIFY(until([] { return form<Form10>()->Combo1->Text() == QStringLiteral("第3套"); }));
+        },
+        {QStringLiteral("第3套")}, kComboPick);
+    row(
+        "the first verdict of a training run",
+        [] {
+            click(form<Form10>()->Command2);
+            QVERIFY(active(form<Form16>()));
+            click(form<Form16>()->Image3);
+            QVERIFY(active(form<Form20>()));
+        },
+        [] { clickOption(form<Form20>()->Option1(keyOption(store().CurrentChoice))); },
+        {QStringLiteral("恭喜您，选择正确！")}, kFirstVerdict);
+    row(
+        "a later verdict",
+        [] {
+            click(form<Form20>()->Image2(1));
+            QCOMPARE(store().CurrentChoice, 2);
+        },
+        [] { clickOption(form<Form20>()->Option1((keyOption(store().CurrentChoice) + 1) % 4)); },
+        {QStringLiteral("您的选择不正确，请重新选择！")});
+}
+
+void OrcaTest::walk() {
+    QFETCH(Step, before);
+    QFETCH(Step, step);
+    QFETCH(Check, check);
+    QFETCH(QStringList, heard);
+    QFETCH(QString, fault);
+    if (!m_broken.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("the walk stopped at \"%1\"").arg(m_broken)));
+    const QString row = QString::fromUtf8(QTest::currentDataTag());
+    m_broken = row; // until the learner's part of the row is done
+
+    const qint64 beforeFrom = g_orca->mark();
+    before();
+    if (QTest::currentTestFailed())
+        return;
+    fake::Environment::settle();
+    QVERIFY2(g_orca->fence(), "Orca did not catch up before the step");
+    const qint64 from = g_orca->mark();
+    step();
+    if (QTest::currentTestFailed())
+        return;
+    fake::Environment::settle();
+    m_broken.clear();
+
+    QString report;
+    QStringList missing;
+    if (check == Check::Heard) {
+        g_orca->waitHeard(from, heard);
+        const QStringList spoken = g_orca->spoken(from);
+        for (const QString& h : heard) {
+            if (!spoken.join(QLatin1Char('\n')).contains(h))
+                missing << h;
+        }
+        report = QStringLiteral("expected: %1\nOrca on the way to the step: %2\nOrca after the step: %3")
+                     .arg(heard.join(QLatin1String(" / ")), g_orca->spoken(beforeFrom, from).join(QLatin1String(" / ")),
+                          spoken.join(QLatin1String(" / ")));
+        const QByteArray log = g_orca->log(from);
+        if (log.contains("due to deluge") || log.contains("Pruning event queue"))
+            report += QStringLiteral("\nOrca dropped events in a flood of them");
+    } else {
+        qsizetype at = 0;
+        for (const QString& h : heard) {
+            at = g_read.indexOf(h, at);
+            if (at < 0) {
+                missing << h; // and the rest, which is looked for after it
+                break;
+            }
+        }
+        report = QStringLiteral("expected in this order: %1\nread: %2")
+                     .arg(heard.join(QLatin1String(" / ")), g_read.split(QLatin1Char('\n')).join(QLatin1String(" / ")));
+    }
+    qInfo().noquote() << report;
+    if (missing.isEmpty()) {
+        if (!fault.isEmpty())
+            qWarning("passes although marked as failing for: %s", qPrintable(fault));
+        return;
+    }
+    // A row marked with a fault of the program's is expected to fail while
+    // the fault is there. Some of these faults show only when Orca falls
+    // behind the program, so a marked row that passes says so and passes.
+    if (!fault.isEmpty())
+        QEXPECT_FAIL("", qPrintable(fault), Continue);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + missing.join(QLatin1String(" / "))));
+}
+
+int main(int argc, char* argv[]) {
+    Desktop desktop;
+    g_desktop = &desktop;
+    QApplication app(argc, argv);
+    OrcaTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_orca.moc"
