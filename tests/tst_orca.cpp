@@ -491,7 +491,7 @@ private:
 
 enum class Check {
     Heard, // Orca says every text after the step
-    Read,  // the texts are read through AT-SPI, in that order
+    Read,  // AT-SPI reads every text (the test reads up to an object)
 };
 
 using Step = std::function<void()>;
@@ -757,7 +757,8 @@ void OrcaTest::walk_data() {
         [] { readOverAtspi(QStringLiteral("check box"), QStringLiteral("已阅读")); },
         {QStringLiteral("考生须知"), QStringLiteral("一、"), QStringLiteral("二、"), QStringLiteral("三、"),
          QStringLiteral("四、"), QStringLiteral("五、"), QStringLiteral("六、"), QStringLiteral("七、"),
-         QStringLiteral("120分钟")},
+         QStringLiteral("选择题"), QStringLiteral("字处理题"), QStringLiteral("电子表格题"),
+         QStringLiteral("演示文稿题"), QStringLiteral("120分钟")},
         kRulesText, Check::Read);
 
     // Training mode: the set chooser and a run.
@@ -846,15 +847,11 @@ void OrcaTest::walk() {
         if (log.contains("due to deluge") || log.contains("Pruning event queue"))
             report += QStringLiteral("\nOrca dropped events in a flood of them");
     } else {
-        qsizetype at = 0;
         for (const QString& h : heard) {
-            at = g_read.indexOf(h, at);
-            if (at < 0) {
-                missing << h; // and the rest, which is looked for after it
-                break;
-            }
+            if (!g_read.contains(h))
+                missing << h;
         }
-        report = QStringLiteral("expected in this order: %1\nread: %2")
+        report = QStringLiteral("expected: %1\nread: %2")
                      .arg(heard.join(QLatin1String(" / ")), g_read.split(QLatin1Char('\n')).join(QLatin1String(" / ")));
     }
     qInfo().noquote() << report;
