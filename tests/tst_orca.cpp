@@ -412,16 +412,18 @@ public:
         return to < 0 ? f.readAll() : f.read(qMax<qint64>(0, to - from));
     }
 
-    // What Orca said from `from` on (up to `to`), one utterance a line.
+    // What Orca said from `from` on (up to `to`), utterance by utterance.
     QStringList spoken(qint64 from, qint64 to = -1) const {
-        // SPEECH OUTPUT: 'text' [voice=name] {the voice's settings}
-        static const QRegularExpression line(QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?(?:\\{.*\\})?$"));
+        // SPEECH OUTPUT: 'text' [voice=name] [{the voice's settings}], where
+        // the text may run over several lines, indented in the log.
+        static const QRegularExpression utterance(
+            QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?(?:\\{[^\\n]*\\})?\\r?$"),
+            QRegularExpression::DotMatchesEverythingOption | QRegularExpression::MultilineOption);
+        static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n *"));
         QStringList out;
-        for (const QByteArray& l : log(from, to).split('\n')) {
-            const QRegularExpressionMatch m = line.match(QString::fromUtf8(l));
-            if (m.hasMatch())
-                out << m.captured(1);
-        }
+        QRegularExpressionMatchIterator it = utterance.globalMatch(QString::fromUtf8(log(from, to)));
+        while (it.hasNext())
+            out << it.next().captured(1).replace(lineBreak, QStringLiteral(" "));
         return out;
     }
 
