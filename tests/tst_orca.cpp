@@ -817,8 +817,7 @@ void OrcaTest::walk() {
     QFETCH(QString, fault);
     if (!m_broken.isEmpty())
         QSKIP(qPrintable(QStringLiteral("the walk stopped at \"%1\"").arg(m_broken)));
-    const QString row = QString::fromUtf8(QTest::currentDataTag());
-    m_broken = row; // until the learner's part of the row is done
+    m_broken = QString::fromUtf8(QTest::currentDataTag()); // until the learner's part of the row is done
 
     const qint64 beforeFrom = g_orca->mark();
     before();
