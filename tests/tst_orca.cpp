@@ -616,22 +616,10 @@ void OrcaTest::walk_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<Check>("check");
     QTest::addColumn<QStringList>("heard");
-    QTest::addColumn<QString>("fault"); // why the program does not pass yet
-
-    // What the program does not do yet.
-    const char* const kListFocus = "a list that takes the focus does not say its chosen item";
-    const char* const kComboPick = "a pick in a combo box is not heard";
-    const char* const kUnitPick = "a pick in a combo box is not heard, and loading the unit floods Orca with events";
-    const char* const kEmptyPageFlood = "the empty page's notice is lost in a flood of events from hidden windows";
-    const char* const kBasicsSilent = "the public-basics page announces nothing";
-    const char* const kRulesName = "the rules page is named by a caption it does not show";
-    const char* const kRulesText = "the rules are only pixels of the background picture";
-    const char* const kFirstVerdict = "the first verdict of a run is lost in a flood of events from hidden windows";
 
     const auto none = Step([] {});
-    const auto row = [](const char* name, Step before, Step step, QStringList heard, const char* fault = "",
-                        Check check = Check::Heard) {
-        QTest::newRow(name) << before << step << check << heard << QString::fromUtf8(fault);
+    const auto row = [](const char* name, Step before, Step step, QStringList heard, Check check = Check::Heard) {
+        QTest::newRow(name) << before << step << check << heard;
     };
 
     // Chapter practice: the study window with Word's chapters.
@@ -648,7 +636,7 @@ void OrcaTest::walk_data() {
             study->Command1->setFocus(Qt::TabFocusReason);
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form2>()->List1->hasFocus(); }); },
-        {QStringLiteral("章节"), QStringLiteral("以任务为导向的应用界面")}, kListFocus);
+        {QStringLiteral("章节"), QStringLiteral("以任务为导向的应用界面")});
     row("章节: Down", none, [] { key(Qt::Key_Down, {}, [] { return form<Form2>()->List1->ListIndex() == 1; }); },
         {QStringLiteral("创建并编辑文档")});
     row("章节: a row selected over AT-SPI", none,
@@ -657,13 +645,12 @@ void OrcaTest::walk_data() {
             QVERIFY(until([] { return form<Form2>()->List1->ListIndex() == 3; }));
         },
         {QStringLiteral("公式编辑器")});
-    row(
-        "a choice page without questions", none,
+    row("a choice page without questions", none,
         [] {
             click(form<Form2>()->Command1);
             QVERIFY(active(form<Form40>()));
         },
-        {QStringLiteral("本章节暂无选择题。")}, kEmptyPageFlood);
+        {QStringLiteral("本章节暂无选择题。")});
     row(
         "习题类型: Tab into the list",
         [] {
@@ -671,16 +658,16 @@ void OrcaTest::walk_data() {
             page->Command5->setFocus(Qt::TabFocusReason);
         },
         [] { key(Qt::Key_Tab, {}, [] { return form<Form40>()->List1->hasFocus(); }); },
-        {QStringLiteral("习题类型"), QStringLiteral("选择题")}, kListFocus);
+        {QStringLiteral("习题类型"), QStringLiteral("选择题")});
     row("习题类型: Down", none,
         [] { key(Qt::Key_Down, {}, [] { return isLoaded<Form7>() && form<Form7>()->isActiveWindow(); }); },
-        {QStringLiteral("操作题")});
+        {QStringLiteral("习题类型"), QStringLiteral("操作题.")});
     row("习题类型: an item pressed over AT-SPI", none,
         [] {
             pressItemOverAtspi(QStringLiteral("习题类型"), QStringLiteral("选择题"));
             QVERIFY(active(form<Form40>()));
         },
-        {QStringLiteral("选择题")});
+        {QStringLiteral("习题类型"), QStringLiteral("选择题.")});
     row(
         "a public-basics practice page",
         [] {
@@ -693,7 +680,7 @@ void OrcaTest::walk_data() {
             click(form<Form2>()->Command1);
             QVERIFY(active(form<Form6>()));
         },
-        {QStringLiteral("公共基础知识的四个科目不设章节同步习题")}, kBasicsSilent);
+        {QStringLiteral("公共基础知识的四个科目不设章节同步习题")});
 
     // The unit quiz.
     row(
@@ -710,17 +697,15 @@ void OrcaTest::walk_data() {
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form4>()->Combo1->hasFocus(); }); },
         {QStringLiteral("测验单元"), QStringLiteral("计算机基础知识")});
-    row(
-        "测验单元: Down", none,
+    row("测验单元: Down", none,
         [] { key(Qt::Key_Down, {}, [] { return form<Form4>()->loadedUnit() == QStringLiteral("Word文字处理"); }); },
-        {QStringLiteral("Word文字处理")}, kUnitPick);
-    row(
-        "测验单元: an item pressed over AT-SPI", none,
+        {QStringLiteral("Word文字处理")});
+    row("测验单元: an item pressed over AT-SPI", none,
         [] {
             pressItemOverAtspi(QStringLiteral("测验单元"), QStringLiteral("数据结构与算法"));
             QVERIFY(until([] { return form<Form4>()->loadedUnit() == QStringLiteral("数据结构与算法"); }));
         },
-        {QStringLiteral("数据结构与算法")}, kUnitPick);
+        {QStringLiteral("数据结构与算法")});
     row(
         "the unit score",
         [] {
@@ -753,7 +738,7 @@ void OrcaTest::walk_data() {
             click(form<Form13>()->Image4);
             QVERIFY(active(form<Form14>()));
         },
-        {QStringLiteral("考生须知")}, kRulesName);
+        {QStringLiteral("考生须知")});
     row(
         "the rules read over AT-SPI before 已阅读", none,
         [] { readOverAtspi(QStringLiteral("check box"), QStringLiteral("已阅读")); },
@@ -761,7 +746,7 @@ void OrcaTest::walk_data() {
          QStringLiteral("四、"), QStringLiteral("五、"), QStringLiteral("六、"), QStringLiteral("七、"),
          QStringLiteral("选择题"), QStringLiteral("字处理题"), QStringLiteral("电子表格题"),
          QStringLiteral("演示文稿题"), QStringLiteral("120分钟")},
-        kRulesText, Check::Read);
+        Check::Read);
 
     // Training mode: the set chooser and a run.
     row(
@@ -778,17 +763,15 @@ void OrcaTest::walk_data() {
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form10>()->Combo1->hasFocus(); }); },
         {QStringLiteral("请选择习题套数"), QStringLiteral("第1套")});
-    row(
-        "请选择习题套数: Down", none,
+    row("请选择习题套数: Down", none,
         [] { key(Qt::Key_Down, {}, [] { return form<Form10>()->Combo1->Text() == QStringLiteral("第2套"); }); },
-        {QStringLiteral("第2套")}, kComboPick);
-    row(
-        "请选择习题套数: an item pressed over AT-SPI", none,
+        {QStringLiteral("第2套")});
+    row("请选择习题套数: an item pressed over AT-SPI", none,
         [] {
             pressItemOverAtspi(QStringLiteral("请选择习题套数"), QStringLiteral("第3套"));
             QVERIFY(until([] { return form<Form10>()->Combo1->Text() == QStringLiteral("第3套"); }));
         },
-        {QStringLiteral("第3套")}, kComboPick);
+        {QStringLiteral("第3套")});
     row(
         "the first verdict of a training run",
         [] {
@@ -798,7 +781,7 @@ void OrcaTest::walk_data() {
             QVERIFY(active(form<Form20>()));
         },
         [] { clickOption(form<Form20>()->Option1(keyOption(store().CurrentChoice))); },
-        {QStringLiteral("恭喜您，选择正确！")}, kFirstVerdict);
+        {QStringLiteral("恭喜您，选择正确！")});
     row(
         "a later verdict",
         [] {
@@ -814,7 +797,6 @@ void OrcaTest::walk() {
     QFETCH(Step, step);
     QFETCH(Check, check);
     QFETCH(QStringList, heard);
-    QFETCH(QString, fault);
     if (!m_broken.isEmpty())
         QSKIP(qPrintable(QStringLiteral("the walk stopped at \"%1\"").arg(m_broken)));
     m_broken = QString::fromUtf8(QTest::currentDataTag()); // until the learner's part of the row is done
@@ -856,16 +838,6 @@ void OrcaTest::walk() {
                      .arg(heard.join(QLatin1String(" / ")), g_read.split(QLatin1Char('\n')).join(QLatin1String(" / ")));
     }
     qInfo().noquote() << report;
-    if (missing.isEmpty()) {
-        if (!fault.isEmpty())
-            qWarning("passes although marked as failing for: %s", qPrintable(fault));
-        return;
-    }
-    // A row marked with a fault of the program's is expected to fail while
-    // the fault is there. Some of these faults show only when Orca falls
-    // behind the program, so a marked row that passes says so and passes.
-    if (!fault.isEmpty())
-        QEXPECT_FAIL("", qPrintable(fault), Continue);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + missing.join(QLatin1String(" / "))));
 }
 
