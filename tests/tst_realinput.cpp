@@ -134,9 +134,24 @@ public:
     // Runs the session; returns an empty text or what went wrong.
     QString run() {
         QEventLoop loop;
-        m_done = [&loop] { loop.quit(); };
+        // Presses of assistive technology run right after the event that
+        // made them, so one made in the last steps may still open a box
+        // once the session has ended: from then on, every box that opens is
+        // answered, until what is queued has run.
+        QTimer answerer;
+        answerer.setInterval(10);
+        QObject::connect(&answerer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_done = [&loop, &answerer] {
+            answerer.start();
+            loop.quit();
+        };
         schedule();
         loop.exec();
+        QCoreApplication::sendPostedEvents();
+        answerer.stop();
         return m_failure;
     }
 
