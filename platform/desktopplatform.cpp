@@ -234,7 +234,7 @@ private:
             const int error = errno;
             const QString folder = QDir::toNativeSeparators(path);
             QString why;
-            if (error == EEXIST && info.isSymLink())
+            if (error == EEXIST && info.isSymLink() && !info.exists())
                 why = QStringLiteral("“%1”是一个链接，链接的目标不存在。").arg(folder);
             else if (error == EEXIST)
                 why = QStringLiteral("“%1”是一个文件，不是文件夹。").arg(folder);

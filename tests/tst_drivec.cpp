@@ -120,6 +120,9 @@ private Q_SLOTS:
             << QStringLiteral("data”是一个链接，链接的目标不存在") << false;
         QTest::newRow("data folder is a file") << QStringLiteral("data file") << QStringLiteral("无法创建文件夹：c:\\")
                                                << QStringLiteral("data”是一个文件，不是文件夹") << false;
+        QTest::newRow("data folder links to a file")
+            << QStringLiteral("data file link") << QStringLiteral("无法创建文件夹：c:\\")
+            << QStringLiteral("data”是一个文件，不是文件夹") << false;
         QTest::newRow("data folder not writable")
             << QStringLiteral("data read-only") << QStringLiteral("无法创建文件夹：c:\\")
             << QStringLiteral("data/lumbra”：没有权限") << false;
@@ -148,6 +151,11 @@ private Q_SLOTS:
         if (state == QLatin1String("data file")) {
             QFile f(data);
             QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (state == QLatin1String("data file link")) {
+            QFile f(base.path() + QStringLiteral("/a file"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(f.fileName(), data));
         }
         if (state == QLatin1String("data read-only")) {
             if (::geteuid() == 0)
