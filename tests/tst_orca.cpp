@@ -16,6 +16,7 @@
 // Skips, saying why, where Xvfb, openbox, the session bus or Orca cannot be
 // started; under CI (CI set) it fails instead, since CI must run it.
 #include "support/fakeplatform.h"
+#include "support/xsession.h"
 
 #include "answering/form20.h"
 #include "common/controls.h"
@@ -59,6 +60,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -206,7 +208,7 @@ class Desktop {
 public:
     Desktop() {
         // TST_ORCA_KEEP=1 keeps the folder: Orca's debug log and the output
-        // of every program the test started.
+        // of the session bus and of Orca.
         if (qEnvironmentVariableIsSet("TST_ORCA_KEEP")) {
             m_dir.setAutoRemove(false);
             std::fprintf(stderr, "tst_orca: the desktop's folder is %s\n", qPrintable(m_dir.path()));
@@ -217,8 +219,7 @@ public:
     }
     ~Desktop() {
         m_bus.stop();
-        m_windowManager.stop();
-        m_server.stop();
+        m_x.reset();
     }
     QString skipReason() const { return m_skip; }
     QString dir() const { return m_dir.path(); }
@@ -230,12 +231,6 @@ public:
     }
 
 private:
-    static bool wmRunning() {
-        QProcess p;
-        p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        return p.waitForFinished(5000) && p.readAllStandardOutput().contains("window id");
-    }
-
     QString start() {
         if (!m_dir.isValid())
             return QStringLiteral("no temporary folder");
@@ -245,39 +240,15 @@ private:
         const QString run = dir() + QStringLiteral("/run");
         QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ::setenv("XDG_RUNTIME_DIR", run.toLocal8Bit().constData(), 1);
-        for (const char* tool : {"Xvfb", "openbox", "xprop", "dbus-daemon"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                return QStringLiteral("%1 is not installed (scripts/setup.sh installs it)").arg(QLatin1String(tool));
-        }
-        // Xvfb picks a free display itself and writes its number to the pipe.
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return QStringLiteral("no pipe for Xvfb");
-        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        const QString xlog = dir() + QStringLiteral("/xvfb.log");
-        m_server.start({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(fds[1]),
-                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")},
-                       xlog, {}, false, fds[1]);
-        ::close(fds[1]);
-        const std::string number = readLine(fds[0], 20000);
-        ::close(fds[0]);
-        if (number.empty())
-            return QStringLiteral("Xvfb did not start: ") + tail(xlog);
-        ::setenv("DISPLAY", (":" + number).c_str(), 1);
-
-        m_windowManager.start({QStringLiteral("openbox"), QStringLiteral("--sm-disable")},
-                              dir() + QStringLiteral("/openbox.log"));
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (!wmRunning()) {
-            if (Clock::now() > deadline)
-                return QStringLiteral("openbox did not start on the Xvfb display: ") +
-                       tail(dir() + QStringLiteral("/openbox.log"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            return QStringLiteral("dbus-daemon is not installed (scripts/setup.sh installs it)");
+        m_x = std::make_unique<XSession>();
+        if (!m_x->skipReason().isEmpty())
+            return m_x->skipReason();
 
         // The session bus; the accessibility bus (at-spi-bus-launcher) and
         // its registry are started on it when first asked for.
+        int fds[2];
         if (::pipe(fds) != 0)
             return QStringLiteral("no pipe for the session bus");
         ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -299,8 +270,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    Child m_server;
-    Child m_windowManager;
+    std::unique_ptr<XSession> m_x; // Xvfb and openbox
     Child m_bus;
     QString m_skip;
 };
