@@ -19,6 +19,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -213,7 +215,7 @@ void Form::placeWhenShown(const QWidget*) {
     if (!screen)
         return;
     const QRect whole = screen->geometry();
-    const QRect area = screen->availableGeometry();
+    const QRect area = runtime::placementArea(screen);
     const QList<QRect> avoid = runtime::aboveAllFrames(this);
     runtime::placeClient(this, [=, this](const placement::Window& w) {
         showClient(shownSize(area, w.frame, avoid));
@@ -568,6 +570,47 @@ QRect frameRect(const QWidget* window) {
 
 QList<QRect> aboveAllFrames(const QWidget* except) { return OnTopBand::staysAboveFrames(except); }
 
+namespace {
+
+// The strip the time bar reserves: the screen, the strip's bottom edge, and
+// the screen's available area as the desktop gives it without the strip.
+struct ReservedStrip {
+    const QScreen* screen = nullptr;
+    int bottom = 0;
+    QRect areaWithout;
+};
+std::optional<ReservedStrip> g_strip;
+
+// Whether the available area `area` of `screen` starts below that strip:
+// the strip is in effect there (also a moment after its release).
+bool stripInEffect(const QScreen* screen, const QRect& area) {
+    // One pixel either way: the window system rounds scaled pixels.
+    return g_strip && g_strip->screen == screen && std::abs(area.top() - g_strip->bottom) <= 1;
+}
+
+} // namespace
+
+void reserveTopStrip(QWidget* bar, bool on) {
+    const QScreen* screen = bar->screen();
+    if (on && screen) {
+        const QRect area = screen->availableGeometry();
+        // Shown again before the window manager gave the strip back: the
+        // area without it is the one known from before.
+        const QRect without = stripInEffect(screen, area) ? g_strip->areaWithout : area;
+        g_strip = ReservedStrip{screen, frameRect(bar).bottom() + 1, without};
+    }
+    platform::placement().reserveTop(bar, on);
+}
+
+QRect placementArea(const QScreen* screen) {
+    const QRect area = screen->availableGeometry();
+    if (!stripInEffect(screen, area))
+        return area;
+    QRect without = area;
+    without.setTop(qMin(area.top(), g_strip->areaWithout.top()));
+    return without;
+}
+
 void placeClient(QWidget* window, const PlaceFunction& where) {
     window->winId(); // the window system's window, which may know the frame
     bool known = false;
@@ -594,7 +637,7 @@ void centreOn(QWidget* w, const QWidget* owner) {
     const QScreen* screen = owner && owner->isVisible() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = placementArea(screen);
     const QRect around = owner && owner->isVisible() ? frameRect(owner) : QRect();
     const QList<QRect> avoid = aboveAllFrames(w);
     placeClient(w, [=](const placement::Window& pw) { return placement::centred(pw, around, area, avoid); });

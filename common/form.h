@@ -46,6 +46,7 @@
 class QMenu;
 class QAction;
 class QScrollArea;
+class QScreen;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -216,6 +217,16 @@ QRect frameRect(const QWidget* window);
 // The frames of the shown windows that stay above all others (the time bar),
 // but `except`: what placed windows keep clear of.
 QList<QRect> aboveAllFrames(const QWidget* except);
+// While `on`, the time bar `bar` reserves its strip along the top of the
+// screen for itself (platform::WindowPlacement::reserveTop), so that other
+// programs keep out of it.
+void reserveTopStrip(QWidget* bar, bool on);
+// Where the program places its windows on `screen`: the screen's available
+// area as the desktop gives it, without the strip the time bar reserves.
+// The program's windows keep clear of the time bar itself while it is up
+// (aboveAllFrames), and once it is gone they use its strip at once, before
+// the window manager has given the strip back.
+QRect placementArea(const QScreen* screen);
 // Moves the client area of a window where `where` puts it for the window's
 // size and frame margins. Where the margins are not known yet, it does so
 // again with the window manager's once the window is first on screen, if

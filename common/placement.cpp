@@ -92,9 +92,9 @@ QRect belowTopBands(const QRect& area, const QList<QRect>& avoid) {
 
 QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid, int scrollBar) {
     const QSize frame = w.frameSize();
-    if (frame.width() <= area.width() && frame.height() <= area.height())
-        return w.client;
     const QRect room = belowTopBands(area, avoid);
+    if (frame.width() <= room.width() && frame.height() <= room.height())
+        return w.client;
     const QSize most = room.size().shrunkBy(w.frame).expandedTo(QSize(1, 1));
     bool across = w.client.width() > most.width(); // a horizontal scroll bar
     bool down = w.client.height() > most.height(); // a vertical one

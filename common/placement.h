@@ -40,9 +40,9 @@ QMargins estimatedFrame();
 QRect belowTopBands(const QRect& area, const QList<QRect>& avoid);
 
 // The client size shown of a window whose whole client area is `w.client`:
-// all of it where its frame fits on the area; else as much as fits below the
-// windows to avoid along the area's top (belowTopBands), with room for
-// scroll bars `scrollBar` pixels wide over the rest.
+// all of it where its frame fits on the area below the windows to avoid
+// along the area's top (belowTopBands); else as much as fits there, with
+// room for scroll bars `scrollBar` pixels wide over the rest.
 QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid, int scrollBar);
 
 // The frame `frame` moved onto `area` (see the rules above); `titleBar` is

@@ -78,12 +78,12 @@ void Form42::Form_Load() {
 
 void Form42::showEvent(QShowEvent* e) {
     Form::showEvent(e);
-    platform::placement().reserveTop(this, true);
+    runtime::reserveTopStrip(this, true);
 }
 
 void Form42::hideEvent(QHideEvent* e) {
     Form::hideEvent(e);
-    platform::placement().reserveTop(this, false);
+    runtime::reserveTopStrip(this, false);
 }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }

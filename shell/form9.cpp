@@ -37,7 +37,7 @@ void Form9::placeWhenShown(const QWidget* opener) {
         keepClear.append(runtime::frameRect(opener));
     }
     const QRect other = runtime::frameRect(opener);
-    const QRect area = opener->screen()->availableGeometry();
+    const QRect area = runtime::placementArea(opener->screen());
     const QList<QRect> avoid = runtime::aboveAllFrames(this);
     runtime::placeClient(
         this, [=](const placement::Window& w) { return placement::beside(w, other, keepClear, area, avoid); });

@@ -285,6 +285,16 @@ private Q_SLOTS:
         QCOMPARE(paneFrame.top(), bar.bottom() + 1);
         QVERIFY(short600.contains(paneFrame));
 
+        // A window that fits the screen but not the room below the time bar
+        // is cut to that room while the bar is up, and whole without it.
+        ProbeA probe;
+        probe.setFixedSize(400, 560); // 581 pixels with the frame: 600 - 42 = 558 below the bar
+        QCOMPARE(probe.shownSize(short600, openbox, {}), QSize(400, 560));
+        const QSize cut = probe.shownSize(short600, openbox, {bar});
+        QCOMPARE(cut.height(), 600 - 42 - 21);
+        const QRect probeFrame = QRect(probe.firstPlace(short600, short600, openbox, {bar}), cut).marginsAdded(openbox);
+        QVERIFY(short600.contains(probeFrame) && !probeFrame.intersects(bar));
+
         // At 1280x720 every window of a run fits below the time bar, so it
         // is covered by none.
         const QRect bar720(timeBar->firstPlace(screen720, screen720, {}, {}), timeBar->size());

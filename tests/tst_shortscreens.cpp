@@ -255,6 +255,29 @@ private Q_SLOTS:
         QVERIFY(!timeBar());
         QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea(), screen, 5000);
     }
+
+    // The strip is the time bar's against other programs, never against the
+    // program's own windows: the result sheet, which comes up as the time
+    // bar goes (before the window manager has given the strip back), is
+    // taller than the screen and takes its whole height, the strip's too.
+    void resultSheetUsesTheStripOnceTheTimeBarIsGone() {
+        fake::Environment env;
+        trainingRun();
+        Form42* bar = timeBar();
+        QVERIFY(bar);
+        QVERIFY(waitSettled(bar));
+        const QRect screen = xserver::screen();
+        QTRY_VERIFY_WITH_TIMEOUT(xserver::workArea().top() > 0, 5000);
+        bar->Label2_Click();              // "作答进度"
+        form<Form15>()->Command1_Click(); // "确定": the run ends, the result sheet opens
+        QVERIFY(!timeBar());
+        Form1* sheet = form<Form1>();
+        QVERIFY(waitSettled(sheet));
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::frame(sheet).top(), screen.top(), 5000);
+        // The whole height, to the pixel a scale factor rounds away.
+        const QRect frame = xserver::frame(sheet);
+        QVERIFY2(screen.contains(frame) && frame.height() >= screen.height() - 1, qPrintable(QDebug::toString(frame)));
+    }
 };
 
 int main(int argc, char* argv[]) {
