@@ -90,6 +90,8 @@ private Q_SLOTS:
     void task();
     void recurringLinesAgree();
     void powerPointSolutionIsItsPartsJoined();
+    void musicFromTheFirstMoment_data();
+    void musicFromTheFirstMoment();
     void subStepNumbering_data();
     void subStepNumbering();
 };
@@ -270,6 +272,48 @@ void ExamTasksTest::powerPointSolutionIsItsPartsJoined() {
         QVERIFY(!set->wordSolution.contains(QLatin1String("\r\n\r\n")));
     }
     QVERIFY(content::examTaskSet(4) == nullptr);
+}
+
+void ExamTasksTest::musicFromTheFirstMoment_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("animationPart");
+    QTest::addColumn<int>("musicPart");
+    QTest::newRow("第2套") << 2 << 4 << 7;
+    QTest::newRow("第3套") << 3 << 3 << 6;
+}
+
+// "放映演示文稿时全程播放背景音乐": the music is put at the top of slide 1's
+// animation pane, starting with the previous item, and none of slide 1's
+// animations waits for the one before it to end: after a looping sound that
+// wait would never end, and the music would start only after the animations.
+void ExamTasksTest::musicFromTheFirstMoment() {
+    QFETCH(int, set);
+    QFETCH(int, animationPart);
+    QFETCH(int, musicPart);
+    const QJsonObject ppt = document(QStringLiteral("exam/tasks/set%1.json").arg(set, 2, 10, QLatin1Char('0')))
+                                .object()
+                                .value(QStringLiteral("powerpoint"))
+                                .toObject();
+    QVERIFY(
+        linesOf(ppt.value(QStringLiteral("statement"))).join(QString()).contains(QStringLiteral("全程播放背景音乐")));
+    const QJsonArray parts = ppt.value(QStringLiteral("parts")).toArray();
+
+    const QString music = linesOf(parts.at(musicPart - 1)).join(QString());
+    QVERIFY(music.contains(QStringLiteral("“跨幻灯片播放”")));
+    QVERIFY(music.contains(QStringLiteral("拖到列表最上方")));
+    QVERIFY(music.contains(QStringLiteral("其“开始”设为“与上一动画同时”")));
+
+    const QStringList animation = linesOf(parts.at(animationPart - 1));
+    const int first = animation.indexOf(QStringLiteral(" * 设置第一张幻灯片动画效果"));
+    QVERIFY(first > 0);
+    int starts = 0;
+    for (int i = first + 1; i < animation.size() && !kGroup.match(animation.at(i)).hasMatch(); ++i) {
+        const QString& line = animation.at(i);
+        QVERIFY2(!line.contains(QStringLiteral("选择“上一动画之后”")), qPrintable(line));
+        if (line.contains(QStringLiteral("选择“与上一动画同时”")))
+            ++starts;
+    }
+    QVERIFY(starts >= 2);
 }
 
 QTEST_MAIN(ExamTasksTest)
