@@ -1,8 +1,5 @@
 #include "exam/mockexam.h"
 
-#include <QList>
-#include <QTextBoundaryFinder>
-
 #include <cmath>
 
 namespace mockexam {
@@ -72,26 +69,8 @@ QString admissionConfirmation() {
 
 QString admissionEmpty() { return QStringLiteral("准考证号不能为空，请重新登录！"); }
 
-namespace {
-
-// The typed text as the box shows it: whole, or where it is too long to fit a
-// box on a small screen, its first and last characters with "…" between.
-QString shownTyped(const QString& typed) {
-    constexpr int kEnd = 16; // characters kept at each end
-    QList<int> bounds{0};
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, typed);
-    while (characters.toNextBoundary() > 0)
-        bounds.append(characters.position());
-    const qsizetype count = bounds.size() - 1;
-    if (count <= 2 * kEnd + 1)
-        return typed;
-    return typed.left(bounds[kEnd]) + QChar(0x2026) + typed.mid(bounds[count - kEnd]);
-}
-
-} // namespace
-
 QString admissionUnknown(const QString& typed) {
-    return QStringLiteral("准考证号：") + shownTyped(typed) + QStringLiteral("不存在，退出登录系统吗？");
+    return QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
 }
 
 MinuteEvent minuteEvent(int minutes) {

@@ -90,8 +90,8 @@ Admission checkAdmission(const QString& typed);
 // The confirmation: four lines joined with LF alone.
 QString admissionConfirmation();
 QString admissionEmpty();
-// The unknown-number box; a number too long for a box on the screen is shown
-// by its start and end with "…" between.
+// The unknown-number box, with the whole typed text (the box shortens only
+// what would not fit the screen).
 QString admissionUnknown(const QString& typed);
 
 // ---- The time bar ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "platform/drivec.h"
 #include "platform/platform.h"
 
+#include "common/boxtext.h"
 #include "common/form.h"
 
 #include <QApplication>
@@ -37,11 +38,17 @@ namespace platform {
 namespace {
 
 // A message box that comes up centred on the window it was opened for, above
-// every window of the program (the always-on-top ones included), and wide
-// enough for its whole title.
+// every window of the program (the always-on-top ones included), wide
+// enough for its whole title, and on the screen: a text too big for the
+// screen is shown by its start and end.
 class ProgramMessageBox final : public QMessageBox {
 public:
     explicit ProgramMessageBox(QWidget* ownerWindow) : m_owner(ownerWindow) {}
+
+    void setWholeText(const QString& text) {
+        m_whole = text;
+        setText(text);
+    }
 
     void reserveTitleWidth() {
         // Window managers draw titles in a larger face than the text and put
@@ -56,12 +63,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override {
+        // The box is visible by now, so each text it is given is laid out at
+        // once in its own font, at the width the box allows itself.
+        const QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
+        if (screen && !m_whole.isEmpty()) {
+            const QSize room = runtime::placementArea(screen).marginsRemoved(placement::estimatedFrame()).size();
+            setText(boxtext::shortenedToFit(m_whole, [&](const QString& candidate) {
+                setText(candidate);
+                const QSize size = minimumSize(); // the box fixes its size to its text
+                return size.width() <= room.width() && size.height() <= room.height();
+            }));
+        }
         QMessageBox::showEvent(e);
         runtime::centreOn(this, m_owner);
     }
 
 private:
     QPointer<QWidget> m_owner;
+    QString m_whole;
 };
 
 class DesktopMessageBoxes final : public MessageBoxes {
@@ -78,8 +97,8 @@ public:
         box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kProgramTitle) : title);
         QString shown = text;
         shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        box.setText(shown);
         box.setTextFormat(Qt::PlainText);
+        box.setWholeText(shown);
         const int icon = flags & 0x70;
         if (icon == MbIconQuestion)
             box.setIcon(QMessageBox::Question);

@@ -12,6 +12,7 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/accessibility.h"
+#include "common/boxtext.h"
 #include "common/controls.h"
 #include "common/fontcheck.h"
 #include "common/form.h"
@@ -355,36 +356,82 @@ private Q_SLOTS:
     }
 
     // The login's unknown-number box for a typed text of any length fits on
-    // the screen, its buttons too.
+    // the screen, its buttons too; a number that fits is shown whole, and
+    // only what would not fit is left out, between its start and its end.
     void unknownNumberBoxFits_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("10,000 digits") << QStringLiteral("1234567890").repeated(1000);
-        QTest::newRow("10,000 Chinese characters") << QStringLiteral("准考证号码").repeated(2000);
-        QTest::newRow("10,000 letters and blanks") << QStringLiteral("abcd ").repeated(2000);
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("the number") << QStringLiteral("428736254719") << true;
+        QTest::newRow("80 digits") << QStringLiteral("1234567890").repeated(8) << true;
+        QTest::newRow("10,000 digits") << QStringLiteral("1234567890").repeated(1000) << false;
+        QTest::newRow("10,000 Chinese characters") << QStringLiteral("准考证号码").repeated(2000) << false;
+        QTest::newRow("10,000 letters and blanks") << QStringLiteral("abcd ").repeated(2000) << false;
     }
     void unknownNumberBoxFits() {
         QFETCH(QString, typed);
+        QFETCH(bool, whole);
         fake::Environment env;
         const auto boxes = platform::desktopMessageBoxes();
         Form12* login = form<Form12>();
         login->Show();
         QRect box;
         QRect buttons;
+        QString shown;
         QTimer::singleShot(0, [&] {
             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!b)
                 return;
             box = b->frameGeometry();
+            shown = b->text();
             for (QAbstractButton* button : b->buttons())
                 buttons |= QRect(button->mapToGlobal(QPoint()), button->size());
             QTest::keyClick(b, Qt::Key_Escape);
         });
-        boxes->show(login, mockexam::admissionUnknown(typed), platform::MbYesNo | platform::MbIconWarning,
-                    mockexam::kLoginTitle);
+        const QString text = mockexam::admissionUnknown(typed);
+        boxes->show(login, text, platform::MbYesNo | platform::MbIconWarning, mockexam::kLoginTitle);
         QVERIFY(!box.isNull());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(screen.contains(box), qPrintable(QDebug::toString(box)));
         QVERIFY2(box.contains(buttons), qPrintable(QDebug::toString(buttons)));
+        if (whole) {
+            QCOMPARE(shown, text);
+        } else {
+            QVERIFY(shown.size() < text.size());
+            const qsizetype cut = shown.indexOf(QChar(0x2026));
+            QVERIFY(cut > 10);
+            QVERIFY(text.startsWith(shown.left(cut)));
+            QVERIFY(text.endsWith(shown.mid(cut + 1)));
+            QVERIFY(shown.endsWith(QStringLiteral("不存在，退出登录系统吗？")));
+            QVERIFY(shown.mid(cut + 1).size() > QStringLiteral("不存在，退出登录系统吗？").size());
+        }
+    }
+
+    // What a box keeps of a text too big for the screen: the same number of
+    // whole characters at each end, as many as fit.
+    void shortenedToFit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("room"); // code units a text may have
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << QStringLiteral("准考证号：123") << 8 << QStringLiteral("准考证号：123");
+        QTest::newRow("fits exactly") << QStringLiteral("12345678") << 8 << QStringLiteral("12345678");
+        QTest::newRow("one too long") << QStringLiteral("123456789") << 8 << QStringLiteral("123…789");
+        QTest::newRow("even room") << QStringLiteral("abcdefghij") << 6 << QStringLiteral("ab…ij");
+        QTest::newRow("nothing but the mark fits") << QStringLiteral("abc") << 1 << QStringLiteral("…");
+        QTest::newRow("nothing fits") << QStringLiteral("abc") << 0 << QStringLiteral("…");
+        QString wide;
+        for (char32_t c = U'\U00020000'; c < U'\U00020000' + 10; ++c)
+            wide += QString::fromUcs4(&c, 1);
+        // Characters beyond the basic plane are two code units each, and a
+        // character with a combining mark is one character: none is cut.
+        QTest::newRow("beyond the basic plane") << wide << 9 << wide.left(4) + QStringLiteral("…") + wide.right(4);
+        const QString marked = QStringLiteral("e\u0301").repeated(10);
+        QTest::newRow("combining marks") << marked << 9 << marked.left(4) + QStringLiteral("…") + marked.right(4);
+    }
+    void shortenedToFit() {
+        QFETCH(QString, text);
+        QFETCH(int, room);
+        QFETCH(QString, shown);
+        QCOMPARE(boxtext::shortenedToFit(text, [&](const QString& t) { return t.size() <= room; }), shown);
     }
 
     // Without a font that covers Simplified Chinese the learner is told so,

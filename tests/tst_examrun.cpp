@@ -337,35 +337,19 @@ void ExamRunTest::loginBoxes_data() {
     QTest::newRow("unknown, Yes") << QStringLiteral("123") << int(platform::Button::Yes)
                                   << QStringLiteral("准考证号：123不存在，退出登录系统吗？") << 0x134
                                   << QStringLiteral("Form10");
-    // A number too long for a box on the screen is shown by its first and
-    // last 16 characters; the whole text is what is checked and kept.
-    const auto unknown = [](const QString& shown) {
-        return QStringLiteral("准考证号：") + shown + QStringLiteral("不存在，退出登录系统吗？");
+    // The whole typed text is what is checked, kept in the field and given to
+    // the box (the box shortens only what would not fit the screen).
+    const auto unknown = [](const QString& typed) {
+        return QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
     };
     const QString digits = QStringLiteral("1234567890").repeated(1000);
-    QTest::newRow("10,000 digits") << digits << int(platform::Button::No)
-                                   << unknown(QStringLiteral("1234567890123456…5678901234567890")) << 0x134
+    QTest::newRow("80 digits") << digits.left(80) << int(platform::Button::No) << unknown(digits.left(80)) << 0x134
+                               << QStringLiteral("Form12");
+    QTest::newRow("10,000 digits") << digits << int(platform::Button::No) << unknown(digits) << 0x134
                                    << QStringLiteral("Form12");
     QTest::newRow("the number with 9,988 more digits")
         << QStringLiteral("428736254718") + digits.left(9988) << int(platform::Button::Yes)
-        << unknown(QStringLiteral("4287362547181234…3456789012345678")) << 0x134 << QStringLiteral("Form10");
-    QTest::newRow("33 characters, shown whole") << digits.left(33) << int(platform::Button::No)
-                                                << unknown(digits.left(33)) << 0x134 << QStringLiteral("Form12");
-    QTest::newRow("34 characters") << digits.left(34) << int(platform::Button::No)
-                                   << unknown(QStringLiteral("1234567890123456…9012345678901234")) << 0x134
-                                   << QStringLiteral("Form12");
-    // Characters beyond the basic plane are two code units each, and a
-    // character with a combining mark is one character: none is cut apart.
-    QString wide;
-    for (char32_t c = U'\U00020000'; c < U'\U00020000' + 40; ++c)
-        wide += QString::fromUcs4(&c, 1);
-    QTest::newRow("40 characters beyond the basic plane")
-        << wide << int(platform::Button::No) << unknown(wide.left(32) + QStringLiteral("…") + wide.right(32)) << 0x134
-        << QStringLiteral("Form12");
-    const QString marked = QStringLiteral("e\u0301").repeated(40);
-    QTest::newRow("40 characters with combining marks")
-        << marked << int(platform::Button::No) << unknown(marked.left(32) + QStringLiteral("…") + marked.right(32))
-        << 0x134 << QStringLiteral("Form12");
+        << unknown(QStringLiteral("428736254718") + digits.left(9988)) << 0x134 << QStringLiteral("Form10");
 }
 
 void ExamRunTest::loginBoxes() {
