@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -61,7 +62,12 @@ int main(int argc, char* argv[]) {
     }
     if (!platforms.isEmpty())
         qputenv("QT_QPA_PLATFORM", platforms);
+    // A display that is far away and silent, or that refuses the connection,
+    // shows only when Qt connects: then too the one line, not Qt's abort.
+    std::optional<platform::StartGuard> guard(
+        std::in_place, platform::platformFailedNotice(platform::platformsTried(arguments, env, platforms), env));
     QApplication app(argc, argv);
+    guard.reset();
     if (!platforms.isEmpty()) {
         qunsetenv("QT_QPA_PLATFORM"); // the office programs choose their own
         std::fputs(qPrintable(platform::startNotice(platforms, QGuiApplication::platformName())), stderr);

@@ -8,12 +8,19 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QSet>
+#include <QtGlobal>
+
+#include <xcb/xcb.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -85,12 +92,24 @@ QList<QByteArray> xSockets(const QString& display) {
     return {'@' + path, path};
 }
 
+// Whether `display` is the name of an X display, as X11's clients read it.
+bool isDisplayName(const QString& display) {
+    char* host = nullptr;
+    int number = 0;
+    int screen = 0;
+    const bool named = xcb_parse_display(display.toLocal8Bit().constData(), &host, &number, &screen);
+    std::free(host);
+    return named;
+}
+
 // Why the platform `name` cannot start here; empty when it can or may.
 QString cannotStart(const QString& name, const QProcessEnvironment& env, const WindowSystems& machine) {
     if (name == QLatin1String("xcb")) {
         const QString display = env.value(QStringLiteral("DISPLAY"));
         if (display.isEmpty())
             return QStringLiteral("X11: DISPLAY is not set");
+        if (!isDisplayName(display))
+            return QStringLiteral("X11: DISPLAY=%1 is not the name of a display").arg(display);
         const QList<QByteArray> sockets = xSockets(display);
         bool answers = sockets.isEmpty(); // elsewhere: it may
         for (const QByteArray& s : sockets)
@@ -184,6 +203,91 @@ QString noPlatformNotice(const QStringList& tried, const QProcessEnvironment& en
         return {};
     return QStringLiteral("lumbra: no window system to show the windows on (%1); start it in a desktop session.\n")
         .arg(reasons.join(QStringLiteral("; ")));
+}
+
+QString platformFailedNotice(const QStringList& tried, const QProcessEnvironment& env) {
+    QStringList reasons;
+    for (const QString& name : tried) {
+        if (name == QLatin1String("xcb"))
+            reasons.append(QStringLiteral("X11: the X server at DISPLAY=%1 cannot be reached or refused the connection")
+                               .arg(env.value(QStringLiteral("DISPLAY"))));
+        else if (name.startsWith(QLatin1String("wayland")))
+            reasons.append(QStringLiteral("Wayland: the compositor refused the connection"));
+        else
+            reasons.append(QStringLiteral("%1: Qt could not start it").arg(name));
+    }
+    return QStringLiteral("lumbra: no window system to show the windows on (%1); start it in a desktop session.\n")
+        .arg(reasons.join(QStringLiteral("; ")));
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    int line;
+    QByteArray file, function, category; // what the message's context pointed at
+    QString text;
+};
+
+struct Guarding {
+    QByteArray notice;
+    QtMessageHandler before = nullptr;
+    QList<HeldMessage> held;
+    // What the window system's own libraries write to standard error (Xlib
+    // says "Authorization required, …"), held in a file in memory.
+    int standardError = -1;
+    int heldError = -1;
+};
+Guarding* g_guarding = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        if (g_guarding->standardError >= 0)
+            ::dup2(g_guarding->standardError, STDERR_FILENO);
+        std::fputs(g_guarding->notice.constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_guarding->held.append({type, context.line, context.file, context.function, context.category, text});
+}
+
+} // namespace
+
+StartGuard::StartGuard(QString notice) {
+    g_guarding = new Guarding{notice.toLocal8Bit(), nullptr, {}};
+    std::fflush(stderr);
+    g_guarding->heldError = ::memfd_create("lumbra-start", MFD_CLOEXEC);
+    if (g_guarding->heldError >= 0) {
+        g_guarding->standardError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (g_guarding->standardError >= 0)
+            ::dup2(g_guarding->heldError, STDERR_FILENO);
+    }
+    g_guarding->before = qInstallMessageHandler(holdMessage);
+}
+
+StartGuard::~StartGuard() {
+    qInstallMessageHandler(g_guarding->before);
+    if (g_guarding->standardError >= 0) {
+        std::fflush(stderr);
+        ::dup2(g_guarding->standardError, STDERR_FILENO);
+        ::close(g_guarding->standardError);
+        char buffer[4096];
+        ::lseek(g_guarding->heldError, 0, SEEK_SET);
+        for (ssize_t n; (n = ::read(g_guarding->heldError, buffer, sizeof buffer)) > 0;) {
+            if (::write(STDERR_FILENO, buffer, std::size_t(n)) != n)
+                break;
+        }
+    }
+    if (g_guarding->heldError >= 0)
+        ::close(g_guarding->heldError);
+    for (const HeldMessage& m : g_guarding->held) {
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                         m.function.isNull() ? nullptr : m.function.constData(),
+                                         m.category.isNull() ? nullptr : m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    delete g_guarding;
+    g_guarding = nullptr;
 }
 
 } // namespace platform

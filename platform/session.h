@@ -39,6 +39,23 @@ WindowSystems machineWindowSystems();
 // would otherwise end the program from its start without a word of ours).
 QString noPlatformNotice(const QStringList& tried, const QProcessEnvironment& env, const WindowSystems& machine);
 
+// The line for standard error when Qt itself could not start any of the
+// platforms `tried` (a display that is far away and silent, or a server that
+// refuses the connection), which cannot be told before connecting.
+QString platformFailedNotice(const QStringList& tried, const QProcessEnvironment& env);
+
+// While a guard lives, Qt's messages are held back. Should Qt give up
+// starting (its fatal message), the program writes `notice` to standard
+// error and ends with status 1, in place of Qt's lines and abort; otherwise
+// the held messages go on, in order, to the handler before, when it ends.
+class StartGuard {
+public:
+    explicit StartGuard(QString notice);
+    ~StartGuard();
+    StartGuard(const StartGuard&) = delete;
+    StartGuard& operator=(const StartGuard&) = delete;
+};
+
 // What the program says on standard error once it runs on `platformName`
 // after asking for `asked` (startPlatforms); empty when it asked for nothing.
 QString startNotice(const QByteArray& asked, const QString& platformName);

@@ -5,6 +5,7 @@
 // compositor answers on its socket.
 #include "platform/session.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -110,6 +111,10 @@ private Q_SLOTS:
             << lumbra << QStringList{"QT_QPA_PLATFORM=offscreen"} << all << QStringList{} << QStringList{};
         QTest::newRow("the user's platform with options") << lumbra << QStringList{"QT_QPA_PLATFORM=xcb:nograb"} << all
                                                           << QStringList{} << QStringList{"X11: DISPLAY is not set"};
+        QTest::newRow("DISPLAY not a display name") << lumbra << QStringList{"DISPLAY=:64x"} << all << QStringList{}
+                                                    << QStringList{"X11: DISPLAY=:64x is not the name of a display"};
+        QTest::newRow("DISPLAY with two colons") << lumbra << QStringList{"DISPLAY=garbage::"} << all << QStringList{}
+                                                 << QStringList{"X11: DISPLAY=garbage:: is not the name of a display"};
         QTest::newRow("a platform that is not installed")
             << lumbra << QStringList{"QT_QPA_PLATFORM=nonesuch", "DISPLAY=:0"} << all << QStringList{x0}
             << QStringList{"nonesuch: no Qt platform plugin"};
@@ -175,10 +180,70 @@ private Q_SLOTS:
         QTest::newRow("no display at all") << QStringList{} << QStringLiteral("X11: DISPLAY is not set");
         QTest::newRow("a Wayland display nobody serves")
             << QStringList{"WAYLAND_DISPLAY=lumbra-none"} << QStringLiteral("Wayland: no compositor answers at ");
+        // Seen only when Qt connects: the one line all the same.
+        QTest::newRow("a display far away that nobody serves")
+            << QStringList{"DISPLAY=localhost:63"}
+            << QStringLiteral("X11: the X server at DISPLAY=localhost:63 cannot be reached or refused the connection");
+        QTest::newRow("DISPLAY not a display name")
+            << QStringList{"DISPLAY=:64x"} << QStringLiteral("X11: DISPLAY=:64x is not the name of a display");
+        QTest::newRow("DISPLAY with two colons")
+            << QStringList{"DISPLAY=garbage::"}
+            << QStringLiteral("X11: DISPLAY=garbage:: is not the name of a display");
     }
     void programSaysWhy() {
         QFETCH(QStringList, environment);
         QFETCH(QString, told);
+        saysWhy(environment, told);
+    }
+
+    // An X server that answers but refuses the program (it asks for an
+    // authorisation the program does not have): the one line too.
+    void refusingXServer() {
+        QTemporaryDir dir;
+        // The server's cookie, in the authority file format: family, address,
+        // display number, protocol name and data, each with its length.
+        QByteArray entry;
+        const auto counted = [&](const QByteArray& b) {
+            entry.append(char(b.size() >> 8)).append(char(b.size() & 0xff)).append(b);
+        };
+        entry.append(char(1)).append(char(0)); // FamilyLocal
+        counted("localhost");
+        counted("0");
+        counted("MIT-MAGIC-COOKIE-1");
+        counted(QByteArray::fromHex("00112233445566778899aabbccddeeff"));
+        QFile cookie(dir.filePath(QStringLiteral("server-auth")));
+        QVERIFY(cookie.open(QIODevice::WriteOnly) && cookie.write(entry) == entry.size());
+        cookie.close();
+
+        QProcess server;
+        // The server writes its display number to its standard output.
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"), cookie.fileName(),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server.waitForStarted(5000)) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("Xvfb does not start (scripts/setup.sh installs xvfb)");
+            QSKIP("Xvfb does not start");
+        }
+        QByteArray number;
+        for (int i = 0; i < 100 && !number.endsWith('\n'); ++i) {
+            server.waitForReadyRead(100);
+            number += server.readAllStandardOutput();
+        }
+        QVERIFY2(number.endsWith('\n'), "Xvfb told no display number");
+        const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        saysWhy(
+            {QStringLiteral("DISPLAY=") + display,
+             QStringLiteral("XAUTHORITY=") + dir.filePath(QStringLiteral("none"))},
+            QStringLiteral("X11: the X server at DISPLAY=%1 cannot be reached or refused the connection").arg(display));
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+
+private:
+    // The program started with `environment` over the test's own, without
+    // any display: one line that contains `told`, status 1, nothing else.
+    static void saysWhy(const QStringList& environment, const QString& told) {
         QTemporaryDir runtime;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
