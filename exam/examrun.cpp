@@ -242,7 +242,10 @@ void countAnswered() {
 
 QString folderNotice(const QString& what, const QString& windowsFolder) {
     platform::FileSystem& fs = platform::files();
-    const QString cause = fs.lastError();
+    QString cause = fs.lastError();
+    // A folder of the program's own that is missing could not be made.
+    if (cause.isEmpty() && madeByProgram(windowsFolder) && !fs.folderExists(windowsFolder))
+        cause = fs.whyNotMade(windowsFolder);
     QString text = what + windowsFolder;
     const QString host = fs.hostPath(windowsFolder);
     if (!host.isEmpty())

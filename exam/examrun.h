@@ -76,7 +76,8 @@ void countAnswered();
 bool openFolder(QWidget* owner, const QString& windowsFolder);
 // The text of a notice about a folder: what failed with the folder's drive-C
 // name ("无法创建文件夹：c:\verid"), then where that folder is on this machine
-// and the cause the file system found.
+// and the cause the file system found (for a missing folder that the program
+// makes, why it could not be made).
 QString folderNotice(const QString& what, const QString& windowsFolder);
 // Makes `folder` (and `parent` under the drive's root) where missing and makes
 // it the current folder. A step that fails gets a notice box naming the folder

@@ -50,6 +50,13 @@ inline const QString kExamineeParent = QStringLiteral("c:\\verid");
 inline const QString kDriveRoot = QStringLiteral("c:\\");
 inline const QString kExamineeFolderOpened = QStringLiteral("c:\\Verid\\32569226");
 
+// Whether the program makes the folder (the examinee folder or its parent,
+// in any spelling): a notice that it is missing says why it could not be made.
+inline bool madeByProgram(const QString& windowsFolder) {
+    return windowsFolder.compare(kExamineeFolder, Qt::CaseInsensitive) == 0 ||
+           windowsFolder.compare(kExamineeParent, Qt::CaseInsensitive) == 0;
+}
+
 // The set's material folder, or an empty text for a name outside
 // "第1套" to "第40套".
 QString materialFolder(const QString& name);

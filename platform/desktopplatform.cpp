@@ -32,6 +32,7 @@
 #include <random>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -207,6 +208,43 @@ public:
         return false;
     }
     QString lastError() const override { return m_error; }
+    QString whyNotMade(const QString& windowsPath) const override {
+        const QString p = checkedPath(windowsPath);
+        if (p.isEmpty())
+            return m_error;
+        // The deepest folder that exists on the way, and what stands where
+        // the next one should be made.
+        QString deepest = QStringLiteral("/");
+        QString path;
+        for (const QString& part : p.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            path += QLatin1Char('/') + part;
+            const QFileInfo info(path);
+            if (info.isDir()) {
+                deepest = path;
+                continue;
+            }
+            if (info.isSymLink() && !info.exists())
+                return QStringLiteral("“%1”是一个链接，链接的目标不存在。").arg(QDir::toNativeSeparators(path));
+            if (info.exists())
+                return (path.size() > m_root.size() ? QStringLiteral("“%1”是一个同名的文件，不是文件夹。")
+                                                    : QStringLiteral("“%1”是一个文件，不是文件夹。"))
+                    .arg(QDir::toNativeSeparators(path));
+            break;
+        }
+        if (deepest == p)
+            return {};
+        const QByteArray native = QFile::encodeName(deepest);
+        struct statvfs fs {};
+        if (::statvfs(native.constData(), &fs) == 0) {
+            if (fs.f_flag & ST_RDONLY)
+                return cause(EROFS);
+            if (fs.f_bavail == 0 || (fs.f_files > 0 && fs.f_favail == 0))
+                return cause(ENOSPC);
+        }
+        if (::access(native.constData(), W_OK | X_OK) != 0)
+            return cause(errno);
+        return {};
+    }
 
 private:
     // The host path, or empty with the reason in m_error.
@@ -228,12 +266,20 @@ private:
         QString escape;
         bool dangling = false;
         const QString plain = mapDriveCPathUnchecked(root, windowsPath);
-        if (!plain.isEmpty() && !staysInside(root, plain, &escape, &dangling))
-            m_error = dangling ? QStringLiteral("“%1”是一个链接，链接的目标不存在，程序不使用它。")
-                                     .arg(QDir::toNativeSeparators(escape))
-                               : QStringLiteral("“%1”是一个指向C盘文件夹（%2）之外的链接，程序不使用它。")
-                                     .arg(QDir::toNativeSeparators(escape), QDir::toNativeSeparators(root));
-        else
+        if (!plain.isEmpty() && !staysInside(root, plain, &escape, &dangling)) {
+            const QFileInfo link(escape);
+            if (dangling)
+                m_error = QStringLiteral("“%1”是一个链接，链接的目标不存在，程序不使用它。")
+                              .arg(QDir::toNativeSeparators(escape));
+            else if (link.isSymLink() && !link.exists())
+                m_error = QStringLiteral("“%1”是一个指向C盘文件夹（%2）之外的链接，链接的目标（%3）也不存在，"
+                                         "程序不使用它。")
+                              .arg(QDir::toNativeSeparators(escape), QDir::toNativeSeparators(root),
+                                   QDir::toNativeSeparators(link.symLinkTarget()));
+            else
+                m_error = QStringLiteral("“%1”是一个指向C盘文件夹（%2）之外的链接，程序不使用它。")
+                              .arg(QDir::toNativeSeparators(escape), QDir::toNativeSeparators(root));
+        } else
             m_error = QStringLiteral("这不是C盘上可以使用的文件夹名。");
         return {};
     }

@@ -77,6 +77,10 @@ public:
     // Why the last call above failed or found no folder, in words for the
     // learner ("已有同名的文件", "没有权限", …); empty after a success.
     virtual QString lastError() const = 0;
+    // Why the folder could not be made as things stand ("文件系统是只读的。",
+    // "没有权限。", …), found without making anything; empty when nothing is
+    // seen in its way.
+    virtual QString whyNotMade(const QString& windowsPath) const = 0;
 };
 
 // ---- Office programs ------------------------------------------------------

@@ -4,15 +4,44 @@
 
 #include "common/form.h"
 #include "exam/form16.h"
+#include "exam/form42.h"
 #include "platform/drivec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
+
+// A file system mounted for one test row, unmounted with it.
+class Mount {
+public:
+    ~Mount() {
+        if (m_at.isEmpty())
+            return;
+        // A run enters drive C; a row that failed left the program there.
+        if (QDir::currentPath().startsWith(m_at))
+            QDir::setCurrent(QStringLiteral("/"));
+        QProcess::execute(QStringLiteral("umount"), {m_at});
+    }
+    // Why it could not be mounted; empty once mounted.
+    QString tmpfs(const QString& at, const char* options) {
+        QProcess p;
+        p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QString::fromLatin1(options), QStringLiteral("tmpfs"), at});
+        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return QStringLiteral("no file system can be mounted here: ") +
+                   QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+        m_at = at;
+        return {};
+    }
+
+private:
+    QString m_at;
+};
 
 class DriveCTest : public QObject {
     Q_OBJECT
@@ -102,10 +131,10 @@ private Q_SLOTS:
                                          << QStringLiteral("链接") << false;
         QTest::newRow("verid dangles out")
             << QStringLiteral("verid dangling out") << QStringLiteral("无法创建文件夹：c:\\verid")
-            << QStringLiteral("之外的链接") << false;
+            << QStringLiteral("之外的链接，链接的目标（") << false;
         QTest::newRow("VERID dangles out")
             << QStringLiteral("VERID dangling out") << QStringLiteral("无法创建文件夹：c:\\verid")
-            << QStringLiteral("之外的链接") << false;
+            << QStringLiteral("之外的链接，链接的目标（") << false;
         QTest::newRow("verid dangles inside")
             << QStringLiteral("verid dangling inside") << QStringLiteral("无法创建文件夹：c:\\verid")
             << QStringLiteral("链接的目标不存在") << false;
@@ -126,6 +155,12 @@ private Q_SLOTS:
         QTest::newRow("data folder not writable")
             << QStringLiteral("data read-only") << QStringLiteral("无法创建文件夹：c:\\")
             << QStringLiteral("data/lumbra”：没有权限") << false;
+        // Drive C on a file system that takes nothing more.
+        QTest::newRow("drive C read-only")
+            << QStringLiteral("mount read-only") << QStringLiteral("无法创建文件夹：c:\\verid")
+            << QStringLiteral("文件系统是只读的") << false;
+        QTest::newRow("drive C full") << QStringLiteral("mount full") << QStringLiteral("无法创建文件夹：c:\\verid")
+                                      << QStringLiteral("磁盘空间不足") << false;
         QTest::newRow("material folder links out")
             << QStringLiteral("material link") << QStringLiteral("文件夹不存在：C:\\vaRI Zazodo\\素材\\模拟考试\\第1套")
             << QStringLiteral("链接") << true;
@@ -163,6 +198,19 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(data));
             QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
         }
+        // A file system of its own on drive C: read-only, or with no room for
+        // one more folder (a single file takes its last inode).
+        Mount mount;
+        if (state.startsWith(QLatin1String("mount "))) {
+            const bool readOnly = state == QLatin1String("mount read-only");
+            const QString why = mount.tmpfs(root, readOnly ? "ro,size=64k" : "size=64k,nr_inodes=2");
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            if (!readOnly) {
+                QFile f(root + QStringLiteral("/full"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        }
         if (state == QLatin1String("verid link"))
             QVERIFY(QFile::link(outside, root + QStringLiteral("/verid")));
         if (state == QLatin1String("verid dangling out"))
@@ -190,21 +238,29 @@ private Q_SLOTS:
             if (state == QLatin1String("material link"))
                 exam->Image5_Click(0);
             exam->Image10_Click(); // Word starts in the examinee folder or not at all
+            form<Form42>()->Label1_Click();
             const QList<fake::Box> boxes = env.messages.shown;
             if (notice.isEmpty()) {
                 QCOMPARE(boxes.size(), 0);
             } else {
                 QVERIFY(!boxes.isEmpty());
-                const QString text = boxes.first().text;
-                QCOMPARE(text.section(QStringLiteral("\r\n"), 0, 0), notice);
-                QVERIFY2(text.contains(QStringLiteral("原因：")) && text.contains(cause), qPrintable(text));
-                QVERIFY2(!text.contains(QStringLiteral("“”")), qPrintable(text)); // every name given
+                QCOMPARE(boxes.first().text.section(QStringLiteral("\r\n"), 0, 0), notice);
+                // The run's start, 启动Word and the time bar's 考生文件夹: every
+                // notice about a folder that could not be made says why.
+                if (!examineeMade)
+                    QCOMPARE(boxes.size(), 3);
+                for (const fake::Box& box : boxes) {
+                    const QString& text = box.text;
+                    QVERIFY2(text.contains(QStringLiteral("原因：")) && text.contains(cause), qPrintable(text));
+                    QVERIFY2(!text.contains(QStringLiteral("“”")), qPrintable(text)); // every name given
+                }
             }
             // Nothing of the program lies outside drive C, nor is opened there,
             // nor made through a link.
             QVERIFY(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
             QVERIFY(!QFileInfo::exists(root + QStringLiteral("/gone")));
-            QVERIFY(env.shell.folders.isEmpty());
+            for (const QString& opened : env.shell.folders)
+                QVERIFY2(opened.startsWith(root + QLatin1Char('/')), qPrintable(opened));
             const QString examinee = root + QStringLiteral("/verid/32569226");
             QCOMPARE(QFileInfo(examinee).isDir() && !QFileInfo(root + QStringLiteral("/verid")).isSymLink(),
                      examineeMade);

@@ -69,6 +69,10 @@ bool FileSystem::createFolder(const QString& windowsPath) {
     return true;
 }
 
+QString FileSystem::whyNotMade(const QString& windowsPath) const {
+    return failCreate && !folderExists(windowsPath) ? QStringLiteral("没有权限。") : QString();
+}
+
 bool FileSystem::setCurrentFolder(const QString& windowsPath) {
     const QString p = hostPath(windowsPath);
     if (failChange || p.isEmpty() || !QFileInfo(p).isDir()) {

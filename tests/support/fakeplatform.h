@@ -60,6 +60,7 @@ public:
     bool createFolder(const QString& windowsPath) override;
     bool setCurrentFolder(const QString& windowsPath) override;
     QString lastError() const override { return m_error; }
+    QString whyNotMade(const QString& windowsPath) const override;
     QString root() const { return m_root; }
     bool failCreate = false;
     bool failChange = false;
