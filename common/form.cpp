@@ -1,6 +1,7 @@
 #include "common/form.h"
 
 #include "common/accessibility.h"
+#include "common/topstrip.h"
 
 #include "common/timer.h"
 #include "common/vb.h"
@@ -19,7 +20,6 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -205,31 +205,64 @@ Form::Form() : QWidget(nullptr) {
 
 Form::~Form() = default;
 
-void Form::placeWhenShown(const QWidget*) {
-    if (m_placed)
+namespace {
+
+// The parts of `opener` that a window shown beside it keeps clear of, on the
+// screen: the whole window with its frame, title bar included, or the parts
+// it names.
+QList<QRect> keepClearOf(const QWidget* opener) {
+    const auto* other = qobject_cast<const Form*>(opener);
+    if (!other)
+        return {runtime::frameRect(opener)};
+    QList<QRect> out;
+    for (const QRect& r : other->keepClear())
+        out.append(r == other->rect() ? runtime::frameRect(other) : QRect(other->mapToGlobal(r.topLeft()), r.size()));
+    return out;
+}
+
+} // namespace
+
+void Form::placeWhenShown(const QWidget* opener) {
+    const bool beside = m_besideOpener && opener && opener->isVisible();
+    // The first show puts the window where fit() says; later shows keep
+    // wherever the learner moved it, but beside the window that shows it.
+    if (m_placed && !beside)
         return;
-    // The first show: the design place, or the middle of the screen; later
-    // shows keep wherever the learner moved the window.
     m_placed = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = beside ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect whole = screen->geometry();
-    const QRect area = runtime::placementArea(screen);
-    const QList<QRect> avoid = runtime::aboveAllFrames(this);
-    runtime::placeClient(this, [=, this](const placement::Window& w) {
-        showClient(shownSize(area, w.frame, avoid));
-        return firstPlace(whole, area, w.frame, avoid);
+    placement::Surroundings s{
+        screen->geometry(), runtime::placementArea(screen), runtime::aboveAllFrames(this), {}, {}};
+    if (beside) {
+        s.opener = runtime::frameRect(opener);
+        s.openerKeepClear = keepClearOf(opener);
+    }
+    runtime::placeClient(this, [s, this](const placement::Window& w) {
+        const placement::Fit f = fit(s, w.frame);
+        showClient(f.client);
+        return f.at;
     });
 }
 
 QSize Form::designSize() const { return m_scroller ? m_designSize : size(); }
 
-QSize Form::shownSize(const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const {
-    if (!m_mayScroll || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return designSize();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    return placement::shownClient({designSize(), frame}, area, avoid, scrollBar);
+placement::Fit Form::fit(const placement::Surroundings& s, const QMargins& frame) const {
+    QSize shown = designSize();
+    if (m_mayScroll && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        shown = placement::shownClient({shown, frame}, s.area, s.avoid, scrollBar);
+    }
+    const placement::Window w{shown, frame};
+    // A window cut to fit below the time bar goes there.
+    const QRect room = shown == designSize() ? s.area : placement::belowTopBands(s.area, s.avoid);
+    if (m_besideOpener && !s.opener.isEmpty())
+        return {shown, placement::beside(w, s.opener, s.openerKeepClear, room, s.avoid)};
+    if (!m_designPlace)
+        return {shown, placement::centred(w, {}, room, s.avoid)};
+    const QPoint at = s.screen.topLeft() + *m_designPlace;
+    return {shown, m_designPlaceIsFrame ? placement::atFramePlace(w, at, room, s.avoid)
+                                        : placement::atDesignPlace(w, at, room, s.avoid)};
 }
 
 QRect Form::clientRect() const { return m_surface ? m_surface->rect() : rect(); }
@@ -300,18 +333,6 @@ void Form::leaveScrollArea() {
         setFixedSize(m_designSize);
     else
         resize(m_designSize);
-}
-
-QPoint Form::firstPlace(const QRect& screen, const QRect& area, const QMargins& frame,
-                        const QList<QRect>& avoid) const {
-    const placement::Window w{shownSize(area, frame, avoid), frame};
-    // A window cut to fit below the time bar goes there.
-    const QRect room = w.client == designSize() ? area : placement::belowTopBands(area, avoid);
-    if (!m_designPlace)
-        return placement::centred(w, {}, room, avoid);
-    const QPoint at = screen.topLeft() + *m_designPlace;
-    return m_designPlaceIsFrame ? placement::atFramePlace(w, at, room, avoid)
-                                : placement::atDesignPlace(w, at, room, avoid);
 }
 
 void Form::Show() {
@@ -569,47 +590,6 @@ QRect frameRect(const QWidget* window) {
 }
 
 QList<QRect> aboveAllFrames(const QWidget* except) { return OnTopBand::staysAboveFrames(except); }
-
-namespace {
-
-// The strip the time bar reserves: the screen, the strip's bottom edge, and
-// the screen's available area as the desktop gives it without the strip.
-struct ReservedStrip {
-    const QScreen* screen = nullptr;
-    int bottom = 0;
-    QRect areaWithout;
-};
-std::optional<ReservedStrip> g_strip;
-
-// Whether the available area `area` of `screen` starts below that strip:
-// the strip is in effect there (also a moment after its release).
-bool stripInEffect(const QScreen* screen, const QRect& area) {
-    // One pixel either way: the window system rounds scaled pixels.
-    return g_strip && g_strip->screen == screen && std::abs(area.top() - g_strip->bottom) <= 1;
-}
-
-} // namespace
-
-void reserveTopStrip(QWidget* bar, bool on) {
-    const QScreen* screen = bar->screen();
-    if (on && screen) {
-        const QRect area = screen->availableGeometry();
-        // Shown again before the window manager gave the strip back: the
-        // area without it is the one known from before.
-        const QRect without = stripInEffect(screen, area) ? g_strip->areaWithout : area;
-        g_strip = ReservedStrip{screen, frameRect(bar).bottom() + 1, without};
-    }
-    platform::placement().reserveTop(bar, on);
-}
-
-QRect placementArea(const QScreen* screen) {
-    const QRect area = screen->availableGeometry();
-    if (!stripInEffect(screen, area))
-        return area;
-    QRect without = area;
-    without.setTop(qMin(area.top(), g_strip->areaWithout.top()));
-    return without;
-}
 
 void placeClient(QWidget* window, const PlaceFunction& where) {
     window->winId(); // the window system's window, which may know the frame

@@ -31,6 +31,24 @@ struct Window {
     QPoint clientOf(const QRect& frameRect) const { return frameRect.topLeft() + QPoint(frame.left(), frame.top()); }
 };
 
+// What a window comes up among: the screen, its available area, the frames
+// of the windows to avoid, and the window that shows it (its frame, and the
+// parts of it that must stay in sight) where that one is on screen.
+struct Surroundings {
+    QRect screen;
+    QRect area;
+    QList<QRect> avoid = {};
+    QRect opener = {}; // empty: none
+    QList<QRect> openerKeepClear = {};
+};
+
+// How a window comes up: the size of the client area it shows, and the
+// place of that client area's top left corner.
+struct Fit {
+    QSize client;
+    QPoint at;
+};
+
 // The margins assumed before the window manager has told a window's frame:
 // no smaller than the title bars and borders of the common window managers.
 QMargins estimatedFrame();

@@ -2,6 +2,7 @@
 
 #include "answering/form20.h"
 #include "common/itemstore.h"
+#include "common/topstrip.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
@@ -74,16 +75,7 @@ void Form42::Form_Load() {
     Minutes = kStartMinutes;
     Seconds = kStartSeconds;
     stayOnTop(OnTopKind::StaysAbove);
-}
-
-void Form42::showEvent(QShowEvent* e) {
-    Form::showEvent(e);
-    runtime::reserveTopStrip(this, true);
-}
-
-void Form42::hideEvent(QHideEvent* e) {
-    Form::hideEvent(e);
-    runtime::reserveTopStrip(this, false);
+    runtime::keepTopStrip(this);
 }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }

@@ -202,7 +202,8 @@ private Q_SLOTS:
             // The time bar's own place on this screen: at the top edge, 600
             // twips from the left, where that lies on the screen.
             Form42* timeBar = form<Form42>();
-            const QRect bar(timeBar->firstPlace(s.whole, s.area, {}, {}), timeBar->size());
+            const placement::Fit barFit = timeBar->fit({s.whole, s.area}, {});
+            const QRect bar(barFit.at, barFit.client);
             QVERIFY(s.area.contains(bar));
             const QRect barByDesign(s.whole.topLeft() + pixels({600, 0}), timeBar->size());
             if (s.area.contains(barByDesign))
@@ -217,11 +218,12 @@ private Q_SLOTS:
                     // room there is, where the window is taller), and its
                     // frame at the design place, from the screen's top left
                     // corner.
-                    const QSize shown = w->shownSize(s.area, m, avoid);
+                    const placement::Fit fit = w->fit({s.whole, s.area, avoid}, m);
+                    const QSize shown = fit.client;
                     const QRect designFrame = design.kind == DesignPlace::Frame
                                                   ? QRect(designAt, shown.grownBy(m))
                                                   : QRect(designAt, shown).marginsAdded(m);
-                    const QRect frame = QRect(w->firstPlace(s.whole, s.area, m, avoid), shown).marginsAdded(m);
+                    const QRect frame = QRect(fit.at, shown).marginsAdded(m);
                     const QRect title(frame.topLeft(), QSize(qMin(frame.width(), s.area.width()), qMax(m.top(), 1)));
                     const bool fits = frame.width() <= s.area.width() && frame.height() <= s.area.height();
                     // 1280x720 has room for every window whole.
@@ -268,20 +270,20 @@ private Q_SLOTS:
 
         // The unit review at 1024x600: moved up onto the screen, "返回" too.
         Form3* review = form<Form3>();
-        const QPoint at = review->firstPlace(short600, short600, openbox, {});
+        const QPoint at = review->fit({short600, short600}, openbox).at;
         QVERIFY(short600.contains(QRect(at, review->size()).marginsAdded(openbox)));
         QVERIFY(short600.contains(QRect(at + review->Command5->pos(), review->Command5->size())));
 
         // The answer pane, taller than 1024x600 below the time bar (42
         // pixels): cut to the room below the bar, where its frame lies whole.
         Form42* timeBar = form<Form42>();
-        const QRect bar(timeBar->firstPlace(short600, short600, {}, {}), timeBar->size());
+        const QRect bar(timeBar->fit({short600, short600}, {}).at, timeBar->size());
         Form20* pane = form<Form20>();
-        const QSize shown = pane->shownSize(short600, openbox, {bar});
+        const placement::Fit paneFit = pane->fit({short600, short600, {bar}}, openbox);
+        const QSize shown = paneFit.client;
         QCOMPARE(shown.height(), 600 - 42 - 21);
         QVERIFY(shown.width() > pane->width()); // room for the scroll bar
-        const QRect paneFrame =
-            QRect(pane->firstPlace(short600, short600, openbox, {bar}), shown).marginsAdded(openbox);
+        const QRect paneFrame = QRect(paneFit.at, shown).marginsAdded(openbox);
         QCOMPARE(paneFrame.top(), bar.bottom() + 1);
         QVERIFY(short600.contains(paneFrame));
 
@@ -289,23 +291,41 @@ private Q_SLOTS:
         // is cut to that room while the bar is up, and whole without it.
         ProbeA probe;
         probe.setFixedSize(400, 560); // 581 pixels with the frame: 600 - 42 = 558 below the bar
-        QCOMPARE(probe.shownSize(short600, openbox, {}), QSize(400, 560));
-        const QSize cut = probe.shownSize(short600, openbox, {bar});
-        QCOMPARE(cut.height(), 600 - 42 - 21);
-        const QRect probeFrame = QRect(probe.firstPlace(short600, short600, openbox, {bar}), cut).marginsAdded(openbox);
+        QCOMPARE(probe.fit({short600, short600}, openbox).client, QSize(400, 560));
+        const placement::Fit cut = probe.fit({short600, short600, {bar}}, openbox);
+        QCOMPARE(cut.client.height(), 600 - 42 - 21);
+        const QRect probeFrame = QRect(cut.at, cut.client).marginsAdded(openbox);
         QVERIFY(short600.contains(probeFrame) && !probeFrame.intersects(bar));
 
         // At 1280x720 every window of a run fits below the time bar, so it
         // is covered by none.
-        const QRect bar720(timeBar->firstPlace(screen720, screen720, {}, {}), timeBar->size());
+        const QRect bar720(timeBar->fit({screen720, screen720}, {}).at, timeBar->size());
         const QList<Form*> run{form<Form16>(), form<Form20>(), form<Form15>(), form<Form1>()};
         for (Form* w : run) {
-            QCOMPARE(w->shownSize(screen720, openbox, {bar720}), w->size());
-            const QRect frame =
-                QRect(w->firstPlace(screen720, screen720, openbox, {bar720}), w->size()).marginsAdded(openbox);
+            const placement::Fit fit = w->fit({screen720, screen720, {bar720}}, openbox);
+            QCOMPARE(fit.client, w->size());
+            const QRect frame = QRect(fit.at, w->size()).marginsAdded(openbox);
             QVERIFY2(screen720.contains(frame), qPrintable(w->metaObject()->className()));
             QVERIFY2(!frame.intersects(bar720), qPrintable(w->metaObject()->className()));
         }
+    }
+
+    // The analysis window takes the path every window takes: beside the
+    // window that shows it, and cut to fit where the screen is too small.
+    void analysisWindowFits() {
+        fake::Environment env;
+        Form9* analysis = form<Form9>();
+        const QMargins openbox(1, 20, 1, 1);
+        const QRect opener(20, 20, 300, 200);
+        const QRect wide(0, 0, 1024, 768);
+        const placement::Fit beside = analysis->fit({wide, wide, {}, opener, {opener}}, openbox);
+        QCOMPARE(beside.client, analysis->designSize());
+        const QRect frame = QRect(beside.at, beside.client).marginsAdded(openbox);
+        QVERIFY(wide.contains(frame) && !frame.intersects(opener));
+        const QRect tiny(0, 0, 400, 300);
+        const placement::Fit cut = analysis->fit({tiny, tiny, {}, opener, {opener}}, openbox);
+        QVERIFY(cut.client.width() < analysis->designSize().width());
+        QVERIFY(tiny.contains(QRect(cut.at, cut.client).marginsAdded(openbox)));
     }
 
     // Beside a window with the frame counted: never off the screen, never

@@ -224,7 +224,8 @@ private Q_SLOTS:
     // frees the strip.
     void timeBarReservesItsStrip() {
         fake::Environment env;
-        QCOMPARE(xserver::workArea(), xserver::screen());
+        // Whole, once the window manager has taken back the strips of runs before.
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea(), xserver::screen(), 5000);
         trainingRun();
         Form42* bar = timeBar();
         QVERIFY(bar);
