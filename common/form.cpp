@@ -273,6 +273,10 @@ void Form::showClient(QSize shown) {
         return;
     }
     enterScrollArea();
+    // A client area that fits across never scrolls across, also where the
+    // vertical scroll bar lies over its right edge.
+    m_scroller->setHorizontalScrollBarPolicy(m_designSize.width() <= shown.width() ? Qt::ScrollBarAlwaysOff
+                                                                                   : Qt::ScrollBarAsNeeded);
     if (m_fixedSize)
         setFixedSize(shown);
     else

@@ -96,17 +96,13 @@ QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid,
     if (frame.width() <= room.width() && frame.height() <= room.height())
         return w.client;
     const QSize most = room.size().shrunkBy(w.frame).expandedTo(QSize(1, 1));
-    bool across = w.client.width() > most.width(); // a horizontal scroll bar
-    bool down = w.client.height() > most.height(); // a vertical one
-    // A scroll bar on one side takes room from the other.
-    for (int round = 0; round < 2; ++round) {
-        across = across || (down && w.client.width() + scrollBar > most.width());
-        down = down || (across && w.client.height() + scrollBar > most.height());
-    }
+    const bool across = w.client.width() > most.width(); // a horizontal scroll bar
+    // A vertical one; the horizontal bar takes room from it.
+    const bool down = w.client.height() + (across ? scrollBar : 0) > most.height();
     if (!across && !down)
         return w.client;
-    return QSize(across ? most.width() : w.client.width() + (down ? scrollBar : 0),
-                 down ? most.height() : w.client.height() + (across ? scrollBar : 0));
+    return QSize(across ? most.width() : qMin(w.client.width() + (down ? scrollBar : 0), most.width()),
+                 down ? most.height() : w.client.height() + scrollBar);
 }
 
 QRect fitFrame(QRect frame, int titleBar, const QRect& area, const QList<QRect>& avoid) {

@@ -60,7 +60,10 @@ QRect belowTopBands(const QRect& area, const QList<QRect>& avoid);
 // The client size shown of a window whose whole client area is `w.client`:
 // all of it where its frame fits on the area below the windows to avoid
 // along the area's top (belowTopBands); else as much as fits there, with
-// room for scroll bars `scrollBar` pixels wide over the rest.
+// room for scroll bars `scrollBar` pixels wide over the rest. A client area
+// as wide as the room or narrower never scrolls across: where the room has
+// no space beside it for the vertical scroll bar, that bar lies over its
+// right edge.
 QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid, int scrollBar);
 
 // The frame `frame` moved onto `area` (see the rules above); `titleBar` is

@@ -2,7 +2,8 @@
 // (Xvfb and openbox, 1024x600; LUMBRA_X_SCREEN=<w>x<h> for another size, with
 // QT_SCALE_FACTOR for a scaled one), measured through the X server: every
 // control of the windows taller than the screen lies on it and is reachable,
-// a window that fits shows as designed, none lies under the time bar; while
+// a window that fits shows as designed, a window whose design fits across
+// never scrolls across, none lies under the time bar; while
 // the time bar is up the window manager's work area starts below it, so that
 // maximised windows of other programs and the windows it places do too, and
 // it is whole again after the training exit. Skips, saying why, where Xvfb or
@@ -95,6 +96,14 @@ void scrollOnto(QScrollBar* bar, int start, int length, int page) {
         bar->setValue(start + length - page);
 }
 
+// The size of the window's client area as designed, with its frame, in the
+// X server's pixels.
+QSize designOnX(const Form* w) {
+    const qreal r = w->windowHandle()->devicePixelRatio();
+    const QSize client(qRound(w->designSize().width() * r), qRound(w->designSize().height() * r));
+    return client.grownBy(xserver::frameExtents(w).value_or(QMargins()));
+}
+
 QString named(const QWidget* c) {
     const QString name = c->accessibleName().isEmpty() ? c->objectName() : c->accessibleName();
     return QLatin1String(c->metaObject()->className()) + QStringLiteral(" \"") + name + QLatin1Char('"');
@@ -177,6 +186,11 @@ private Q_SLOTS:
         QCOMPARE(!scroller, whole);
         if (whole)
             QCOMPARE(w->size(), w->designSize());
+        // Cut where the screen is too short, but not across where the design
+        // fits across.
+        const QSize design = designOnX(w);
+        if (scroller && design.width() <= xserver::screen().width())
+            QVERIFY2(!scroller->horizontalScrollBar()->isVisible(), qPrintable(QDebug::toString(design)));
         // Every control wholly in sight, where need be once scrolled to.
         QWidget* holder = scroller ? scroller->widget() : w;
         const QList<QWidget*> all = controls(w, holder);
