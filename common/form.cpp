@@ -15,11 +15,14 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -89,6 +92,20 @@ private:
     runtime::PlaceFunction m_where;
     QMargins m_used;
 };
+
+// The frame margins of a window in the program's pixels, each rounded up
+// from the window system's own, so that a frame counted with them covers the
+// whole frame on the screen where Qt's scale factor is not whole (Qt rounds
+// them to the nearest pixel).
+QMargins wholeFrameMargins(const QWindow* handle) {
+    const QPlatformWindow* native = handle->handle();
+    const qreal ratio = handle->devicePixelRatio();
+    if (!native || ratio <= 0)
+        return handle->frameMargins();
+    const QMargins m = native->frameMargins();
+    const auto up = [ratio](int v) { return int(std::ceil(v / ratio - 1e-6)); };
+    return QMargins(up(m.left()), up(m.top()), up(m.right()), up(m.bottom()));
+}
 
 bool g_endWhenNothingOnScreen = true;
 bool g_checkPending = false;
@@ -249,7 +266,7 @@ QSize Form::designSize() const { return m_scroller ? m_designSize : size(); }
 
 placement::Fit Form::fit(const placement::Surroundings& s, const QMargins& frame) const {
     QSize shown = designSize();
-    if (m_mayScroll && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         shown = placement::shownClient({shown, frame}, s.area, s.avoid, scrollBar);
     }
@@ -272,6 +289,8 @@ void Form::showClient(QSize shown) {
         leaveScrollArea();
         return;
     }
+    if (!m_scroller)
+        m_bringIntoSight = true;
     enterScrollArea();
     // A client area that fits across never scrolls across, also where the
     // vertical scroll bar lies over its right edge.
@@ -353,6 +372,23 @@ void Form::Show() {
 }
 
 void Form::stayOnTop(OnTopKind kind) { OnTopBand::designate(this, kind); }
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_bringIntoSight || !m_scroller)
+        return;
+    // Laid out now: the scroll area has its size.
+    m_bringIntoSight = false;
+    const QRect r = firstInSight();
+    if (r.isEmpty())
+        return;
+    // Wholly in sight where it fits, else from its start.
+    const auto scroll = [](QScrollBar* bar, int start, int length, int page) {
+        bar->setValue(length <= page ? qBound(start + length - page, bar->value(), start) : start);
+    };
+    scroll(m_scroller->horizontalScrollBar(), r.left(), r.width(), m_scroller->viewport()->width());
+    scroll(m_scroller->verticalScrollBar(), r.top(), r.height(), m_scroller->viewport()->height());
+}
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
@@ -576,7 +612,7 @@ QMargins frameMargins(const QWidget* window, bool* known) {
     // Once the window is on screen the window system knows its frame; some
     // tell it as soon as the window exists.
     if (const QWindow* handle = w->windowHandle()) {
-        const QMargins m = handle->frameMargins();
+        const QMargins m = wholeFrameMargins(handle);
         if (handle->isExposed() || !m.isNull()) {
             learnedFrames()[kind] = m;
             learnedFrames()[kAnyKind] = m;

@@ -117,14 +117,16 @@ protected:
 
     // From now until it is unloaded the window stays on top of all others.
     void stayOnTop(OnTopKind kind = OnTopKind::LiftsWindowsBelow);
-    // The window keeps its size on any screen, never showing its client
-    // area in a scroll area (the time bar).
-    void neverScroll() { m_mayScroll = false; }
+    // The part of the client area that the window brings into sight first
+    // when it shows its client area in a scroll area (client coordinates);
+    // by default its top left corner.
+    virtual QRect firstInSight() const { return {}; }
     // The client area at its design size, in the window's coordinates
     // before the window shows it in a scroll area, in those of the scroll
     // area's widget while it does: where the controls lie.
     QRect clientRect() const;
 
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -171,9 +173,9 @@ private:
     OnTop m_onTop = OnTop::No;
     OnTopKind m_onTopKind = OnTopKind::LiftsWindowsBelow;
     QPointer<Form> m_liftedBy; // the window that is the reason of the lift
-    bool m_mayScroll = true;
     bool m_besideOpener = false;
     QScrollArea* m_scroller = nullptr; // while the window is too big for the screen
+    bool m_bringIntoSight = false;     // firstInSight() once the scroll area is laid out
     QWidget* m_surface = nullptr;      // the scroll area's widget, holding the controls
     QSize m_designSize;                // the client area's size while in the scroll area
     bool m_fixedSize = false;          // whether the window has a fixed size as designed

@@ -1,5 +1,6 @@
 #include "common/placement.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -172,6 +173,32 @@ QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear
         }
     }
     return w.clientOf(onArea(*best, w.frame.top(), area, avoid));
+}
+
+QRect inDevicePixels(const QRect& area, const QRect& device, QPoint origin, qreal ratio) {
+    if (ratio <= 0 || area.isEmpty() || device.isEmpty())
+        return area;
+    // Where Qt puts a coordinate of the program's pixels on the screen.
+    const auto onDevice = [ratio](int v, int o) { return qRound((v - o) * ratio) + o; };
+    // The first coordinate that lies on or after the device's edge `lo`, and
+    // the last edge that lies on or before the device's edge `hi`.
+    const auto first = [&](int lo, int o) {
+        int v = int(std::floor((lo - o) / ratio)) + o - 1;
+        while (onDevice(v, o) < lo)
+            ++v;
+        return v;
+    };
+    const auto last = [&](int hi, int o) {
+        int v = int(std::ceil((hi - o) / ratio)) + o + 1;
+        while (onDevice(v, o) > hi)
+            --v;
+        return v;
+    };
+    const int left = qMax(area.left(), first(device.left(), origin.x()));
+    const int top = qMax(area.top(), first(device.top(), origin.y()));
+    const int right = qMin(area.left() + area.width(), last(device.left() + device.width(), origin.x()));
+    const int bottom = qMin(area.top() + area.height(), last(device.top() + device.height(), origin.y()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 } // namespace placement

@@ -13,6 +13,10 @@
 //
 // A window whose frame does not fit on the area shows less than its client
 // area (shownClient), below those windows, with scroll bars over the rest.
+//
+// Qt's scale factor maps these pixels to the screen's own, rounding each
+// place and size: inDevicePixels gives the area whose windows stay on the
+// screen after that rounding.
 #pragma once
 
 #include <QList>
@@ -87,5 +91,11 @@ QPoint centred(const Window& w, const QRect& around, const QRect& area, const QL
 // that must stay in sight).
 QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear, const QRect& area,
               const QList<QRect>& avoid);
+
+// The largest part of `area` (in the program's pixels) whose windows lie on
+// `device`, the same area in the screen's own pixels, once Qt has scaled
+// them by `ratio` about `origin` (the screen's top left corner, the same in
+// both), rounding each place and size to the nearest pixel.
+QRect inDevicePixels(const QRect& area, const QRect& device, QPoint origin, qreal ratio);
 
 } // namespace placement

@@ -1,19 +1,29 @@
 #include "common/topstrip.h"
 
 #include "common/form.h"
+#include "common/placement.h"
 #include "platform/platform.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <qpa/qplatformscreen.h>
 
 #include <cstdlib>
 
 namespace {
 
-// The available area of the screen as the desktop gives it.
-QRect desktopArea(const QScreen* screen) { return screen->availableGeometry(); }
+// The available area of the screen as the desktop gives it, cut to the
+// whole pixels of the screen.
+QRect desktopArea(const QScreen* screen) {
+    const QPlatformScreen* native = screen->handle();
+    const QRect area = screen->availableGeometry();
+    if (!native)
+        return area;
+    return placement::inDevicePixels(area, native->availableGeometry(), native->geometry().topLeft(),
+                                     screen->devicePixelRatio());
+}
 
 class TopStrip final : public QObject {
 public:

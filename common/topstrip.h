@@ -18,9 +18,11 @@ namespace runtime {
 // (platform::WindowPlacement::reserveTop).
 void keepTopStrip(QWidget* bar);
 // Where the program places its windows on `screen`: the screen's available
-// area as the desktop gives it, without the strip the time bar reserves. The program's windows keep clear of the time
-// bar itself while it is up (aboveAllFrames), and once it is gone they use its strip at once, before the window manager
-// has given the strip back.
+// area as the desktop gives it, in whole pixels of the screen once Qt's scale
+// factor has rounded them (placement::inDevicePixels), without the strip the
+// time bar reserves. The program's windows keep clear of the time bar itself
+// while it is up (aboveAllFrames), and once it is gone they use its strip at
+// once, before the window manager has given the strip back.
 QRect placementArea(const QScreen* screen);
 
 } // namespace runtime

@@ -24,7 +24,6 @@ Form42::Form42() {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setClientSizeTwips(13515, 630);
     moveTwips(600, 0);
-    neverScroll();
 
     Frame5 = new QFrame(this);
     Frame5->setGeometry(rect());
@@ -77,6 +76,8 @@ void Form42::Form_Load() {
     stayOnTop(OnTopKind::StaysAbove);
     runtime::keepTopStrip(this);
 }
+
+QRect Form42::firstInSight() const { return examart::timeBarClockAndButtons(); }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }
 

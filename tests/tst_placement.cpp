@@ -3,6 +3,7 @@
 // frame and the time bar; windows lifted above a topmost window leave the
 // on-top band when their reason ends; the platform chosen on a Wayland
 // session.
+#include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
 
@@ -35,6 +36,7 @@
 #include "study/form2.h"
 
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -63,6 +65,9 @@ const Screen kScreens[] = {
     {"1600x1200", {0, 0, 1600, 1200}, {0, 0, 1600, 1200}},
     {"1024x600", {0, 0, 1024, 600}, {0, 0, 1024, 600}},
     {"1093x614 (1366x768 at 125 %)", {0, 0, 1093, 614}, {0, 0, 1093, 614}},
+    {"819x614 (1024x768 at 125 %)", {0, 0, 819, 614}, {0, 0, 819, 614}},
+    // 682.67 pixels across, of which 682 lie wholly on the screen.
+    {"682x512 (1024x768 at 150 %)", {0, 0, 683, 512}, {0, 0, 682, 512}},
     {"1280x720", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
     {"1280x720 right of a 1024x768", {1024, 0, 1280, 720}, {1024, 0, 1280, 720}},
 };
@@ -308,6 +313,103 @@ private Q_SLOTS:
             QVERIFY2(screen720.contains(frame), qPrintable(w->metaObject()->className()));
             QVERIFY2(!frame.intersects(bar720), qPrintable(w->metaObject()->className()));
         }
+    }
+
+    // The time bar where the screen is narrower than its design place and
+    // width (top 0, 600 twips from the left, 13515 by 630 twips): it gives
+    // up its left margin first; narrower than the bar, it shows its design
+    // in a scroll area as wide as the area, taller by the scroll bar, with
+    // room across for its clock and every button.
+    void timeBarOnNarrowScreens_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected"); // a height of 0: the design's and a scroll bar
+        const QRect design(40, 0, 901, 42);
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 768) << design;
+        QTest::newRow("1024x768, a panel along the left")
+            << QRect(0, 0, 1024, 768) << QRect(64, 0, 960, 768) << QRect(64, 0, 901, 42);
+        QTest::newRow("921 across") << QRect(0, 0, 921, 600) << QRect(0, 0, 921, 600) << QRect(20, 0, 901, 42);
+        QTest::newRow("901 across") << QRect(0, 0, 901, 600) << QRect(0, 0, 901, 600) << QRect(0, 0, 901, 42);
+        QTest::newRow("819x614 (1024x768 at 125 %)")
+            << QRect(0, 0, 819, 614) << QRect(0, 0, 819, 614) << QRect(0, 0, 819, 0);
+        QTest::newRow("682x512 (1024x768 at 150 %)")
+            << QRect(0, 0, 683, 512) << QRect(0, 0, 682, 512) << QRect(0, 0, 682, 0);
+        QTest::newRow("800x600 right of a 1024x768")
+            << QRect(1024, 0, 800, 600) << QRect(1024, 0, 800, 600) << QRect(1024, 0, 800, 0);
+    }
+    void timeBarOnNarrowScreens() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        fake::Environment env;
+        Form42* bar = form<Form42>();
+        if (expected.height() == 0)
+            expected.setHeight(42 + bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar));
+        const placement::Fit fit = bar->fit({screen, area}, {});
+        QCOMPARE(QRect(fit.at, fit.client), expected);
+        const QRect clockAndButtons = bar->Label5->geometry().united(bar->Label8->geometry());
+        QVERIFY(clockAndButtons.width() <= fit.client.width());
+    }
+
+    // The time bar run on the test's screen (800 pixels across: narrower
+    // than the bar): its strip follows its real height, every label and
+    // button shows whole on the screen, the exam window and the answer pane
+    // stay clear of it, and the training exit, clicked, ends the run and
+    // frees the strip.
+    void timeBarOnTheTestScreen() {
+        fake::Environment env;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.width() < 600 / 15 + 13515 / 15, "the fixture: a screen narrower than the bar");
+        examflow::startTraining(QStringLiteral("第1套"));
+        Form42* bar = form<Form42>();
+        QVERIFY(bar->Visible());
+        QCOMPARE(bar->geometry().topLeft(), screen.topLeft());
+        QCOMPARE(bar->width(), screen.width());
+        QVERIFY(bar->height() > 42);
+        QCOMPARE(env.placement.reserving, QList<QWidget*>{bar});
+        QCOMPARE(env.placement.strip, bar->geometry());
+        for (Label* l :
+             {bar->Label5, bar->Label4, bar->Label3, bar->Label1, bar->Label2, bar->Label6, bar->Label7, bar->Label8}) {
+            QVERIFY2(l->visibleRegion() == QRegion(l->rect()), qPrintable(l->Caption()));
+            QVERIFY(screen.contains(QRect(l->mapToGlobal(QPoint()), l->size())));
+        }
+        Form16* exam = form<Form16>();
+        QVERIFY(exam->Visible());
+        QVERIFY(!runtime::frameRect(exam).intersects(bar->geometry()));
+        exam->Image3_Click(); // the answer pane
+        QVERIFY(form<Form20>()->Visible());
+        QVERIFY(!runtime::frameRect(form<Form20>()).intersects(bar->geometry()));
+        QTest::mouseClick(bar->Label8, Qt::LeftButton, {}, bar->Label8->rect().center()); // "退出"
+        QVERIFY(!isLoaded<Form42>());
+        QVERIFY(env.placement.reserving.isEmpty());
+    }
+
+    // The area whose windows lie on the screen once Qt's scale factor has
+    // rounded their places and sizes to the screen's pixels.
+    void inDevicePixels_data() {
+        QTest::addColumn<QRect>("device");  // the area in the screen's own pixels
+        QTest::addColumn<QPoint>("origin"); // the screen's top left corner
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1024x600") << QRect(0, 0, 1024, 600) << QPoint() << 1.0 << QRect(0, 0, 1024, 600);
+        QTest::newRow("1024x768 at 150 %") << QRect(0, 0, 1024, 768) << QPoint() << 1.5 << QRect(0, 0, 682, 512);
+        QTest::newRow("1024x768 at 125 %") << QRect(0, 0, 1024, 768) << QPoint() << 1.25 << QRect(0, 0, 819, 614);
+        QTest::newRow("1366x768 at 125 %") << QRect(0, 0, 1366, 768) << QPoint() << 1.25 << QRect(0, 0, 1093, 614);
+        QTest::newRow("1024x768 at 150 %, a top panel of 28 pixels")
+            << QRect(0, 28, 1024, 740) << QPoint() << 1.5 << QRect(0, 19, 682, 493);
+        QTest::newRow("1024x768 at 150 %, right of another screen")
+            << QRect(1024, 0, 1024, 768) << QPoint(1024, 0) << 1.5 << QRect(1024, 0, 682, 512);
+    }
+    void inDevicePixels() {
+        QFETCH(QRect, device);
+        QFETCH(QPoint, origin);
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, expected);
+        // The area as Qt gives it: each place and size divided, rounded.
+        const QPoint at =
+            origin + QPoint(qRound((device.left() - origin.x()) / ratio), qRound((device.top() - origin.y()) / ratio));
+        const QRect area(at, QSize(qRound(device.width() / ratio), qRound(device.height() / ratio)));
+        QCOMPARE(placement::inDevicePixels(area, device, origin, ratio), expected);
     }
 
     // The analysis window takes the path every window takes: beside the
