@@ -1,6 +1,7 @@
 #include "common/form.h"
 
 #include "common/accessibility.h"
+#include "common/topstrip.h"
 
 #include "common/timer.h"
 #include "common/vb.h"
@@ -14,12 +15,14 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -89,6 +92,20 @@ private:
     runtime::PlaceFunction m_where;
     QMargins m_used;
 };
+
+// The frame margins of a window in the program's pixels, each rounded up
+// from the window system's own, so that a frame counted with them covers the
+// whole frame on the screen where Qt's scale factor is not whole (Qt rounds
+// them to the nearest pixel).
+QMargins wholeFrameMargins(const QWindow* handle) {
+    const QPlatformWindow* native = handle->handle();
+    const qreal ratio = handle->devicePixelRatio();
+    if (!native || ratio <= 0)
+        return handle->frameMargins();
+    const QMargins m = native->frameMargins();
+    const auto up = [ratio](int v) { return int(std::ceil(v / ratio - 1e-6)); };
+    return QMargins(up(m.left()), up(m.top()), up(m.right()), up(m.bottom()));
+}
 
 bool g_endWhenNothingOnScreen = true;
 bool g_checkPending = false;
@@ -205,31 +222,64 @@ Form::Form() : QWidget(nullptr) {
 
 Form::~Form() = default;
 
-void Form::placeWhenShown(const QWidget*) {
-    if (m_placed)
+namespace {
+
+// The parts of `opener` that a window shown beside it keeps clear of, on the
+// screen: the whole window with its frame, title bar included, or the parts
+// it names.
+QList<QRect> keepClearOf(const QWidget* opener) {
+    const auto* other = qobject_cast<const Form*>(opener);
+    if (!other)
+        return {runtime::frameRect(opener)};
+    QList<QRect> out;
+    for (const QRect& r : other->keepClear())
+        out.append(r == other->rect() ? runtime::frameRect(other) : QRect(other->mapToGlobal(r.topLeft()), r.size()));
+    return out;
+}
+
+} // namespace
+
+void Form::placeWhenShown(const QWidget* opener) {
+    const bool beside = m_besideOpener && opener && opener->isVisible();
+    // The first show puts the window where fit() says; later shows keep
+    // wherever the learner moved it, but beside the window that shows it.
+    if (m_placed && !beside)
         return;
-    // The first show: the design place, or the middle of the screen; later
-    // shows keep wherever the learner moved the window.
     m_placed = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = beside ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect whole = screen->geometry();
-    const QRect area = runtime::placementArea(screen);
-    const QList<QRect> avoid = runtime::aboveAllFrames(this);
-    runtime::placeClient(this, [=, this](const placement::Window& w) {
-        showClient(shownSize(area, w.frame, avoid));
-        return firstPlace(whole, area, w.frame, avoid);
+    placement::Surroundings s{
+        screen->geometry(), runtime::placementArea(screen), runtime::aboveAllFrames(this), {}, {}};
+    if (beside) {
+        s.opener = runtime::frameRect(opener);
+        s.openerKeepClear = keepClearOf(opener);
+    }
+    runtime::placeClient(this, [s, this](const placement::Window& w) {
+        const placement::Fit f = fit(s, w.frame);
+        showClient(f.client);
+        return f.at;
     });
 }
 
 QSize Form::designSize() const { return m_scroller ? m_designSize : size(); }
 
-QSize Form::shownSize(const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const {
-    if (!m_mayScroll || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return designSize();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    return placement::shownClient({designSize(), frame}, area, avoid, scrollBar);
+placement::Fit Form::fit(const placement::Surroundings& s, const QMargins& frame) const {
+    QSize shown = designSize();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        shown = placement::shownClient({shown, frame}, s.area, s.avoid, scrollBar);
+    }
+    const placement::Window w{shown, frame};
+    // A window cut to fit below the time bar goes there.
+    const QRect room = shown == designSize() ? s.area : placement::belowTopBands(s.area, s.avoid);
+    if (m_besideOpener && !s.opener.isEmpty())
+        return {shown, placement::beside(w, s.opener, s.openerKeepClear, room, s.avoid)};
+    if (!m_designPlace)
+        return {shown, placement::centred(w, {}, room, s.avoid)};
+    const QPoint at = s.screen.topLeft() + *m_designPlace;
+    return {shown, m_designPlaceIsFrame ? placement::atFramePlace(w, at, room, s.avoid)
+                                        : placement::atDesignPlace(w, at, room, s.avoid)};
 }
 
 QRect Form::clientRect() const { return m_surface ? m_surface->rect() : rect(); }
@@ -239,7 +289,13 @@ void Form::showClient(QSize shown) {
         leaveScrollArea();
         return;
     }
+    if (!m_scroller)
+        m_bringIntoSight = true;
     enterScrollArea();
+    // A client area that fits across never scrolls across, also where the
+    // vertical scroll bar lies over its right edge.
+    m_scroller->setHorizontalScrollBarPolicy(m_designSize.width() <= shown.width() ? Qt::ScrollBarAlwaysOff
+                                                                                   : Qt::ScrollBarAsNeeded);
     if (m_fixedSize)
         setFixedSize(shown);
     else
@@ -302,18 +358,6 @@ void Form::leaveScrollArea() {
         resize(m_designSize);
 }
 
-QPoint Form::firstPlace(const QRect& screen, const QRect& area, const QMargins& frame,
-                        const QList<QRect>& avoid) const {
-    const placement::Window w{shownSize(area, frame, avoid), frame};
-    // A window cut to fit below the time bar goes there.
-    const QRect room = w.client == designSize() ? area : placement::belowTopBands(area, avoid);
-    if (!m_designPlace)
-        return placement::centred(w, {}, room, avoid);
-    const QPoint at = screen.topLeft() + *m_designPlace;
-    return m_designPlaceIsFrame ? placement::atFramePlace(w, at, room, avoid)
-                                : placement::atDesignPlace(w, at, room, avoid);
-}
-
 void Form::Show() {
     if (!isVisible()) {
         Form* opener = Forms::runningHandlerWindow();
@@ -328,6 +372,23 @@ void Form::Show() {
 }
 
 void Form::stayOnTop(OnTopKind kind) { OnTopBand::designate(this, kind); }
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_bringIntoSight || !m_scroller)
+        return;
+    // Laid out now: the scroll area has its size.
+    m_bringIntoSight = false;
+    const QRect r = firstInSight();
+    if (r.isEmpty())
+        return;
+    // Wholly in sight where it fits, else from its start.
+    const auto scroll = [](QScrollBar* bar, int start, int length, int page) {
+        bar->setValue(length <= page ? qBound(start + length - page, bar->value(), start) : start);
+    };
+    scroll(m_scroller->horizontalScrollBar(), r.left(), r.width(), m_scroller->viewport()->width());
+    scroll(m_scroller->verticalScrollBar(), r.top(), r.height(), m_scroller->viewport()->height());
+}
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
@@ -551,7 +612,7 @@ QMargins frameMargins(const QWidget* window, bool* known) {
     // Once the window is on screen the window system knows its frame; some
     // tell it as soon as the window exists.
     if (const QWindow* handle = w->windowHandle()) {
-        const QMargins m = handle->frameMargins();
+        const QMargins m = wholeFrameMargins(handle);
         if (handle->isExposed() || !m.isNull()) {
             learnedFrames()[kind] = m;
             learnedFrames()[kAnyKind] = m;
@@ -569,47 +630,6 @@ QRect frameRect(const QWidget* window) {
 }
 
 QList<QRect> aboveAllFrames(const QWidget* except) { return OnTopBand::staysAboveFrames(except); }
-
-namespace {
-
-// The strip the time bar reserves: the screen, the strip's bottom edge, and
-// the screen's available area as the desktop gives it without the strip.
-struct ReservedStrip {
-    const QScreen* screen = nullptr;
-    int bottom = 0;
-    QRect areaWithout;
-};
-std::optional<ReservedStrip> g_strip;
-
-// Whether the available area `area` of `screen` starts below that strip:
-// the strip is in effect there (also a moment after its release).
-bool stripInEffect(const QScreen* screen, const QRect& area) {
-    // One pixel either way: the window system rounds scaled pixels.
-    return g_strip && g_strip->screen == screen && std::abs(area.top() - g_strip->bottom) <= 1;
-}
-
-} // namespace
-
-void reserveTopStrip(QWidget* bar, bool on) {
-    const QScreen* screen = bar->screen();
-    if (on && screen) {
-        const QRect area = screen->availableGeometry();
-        // Shown again before the window manager gave the strip back: the
-        // area without it is the one known from before.
-        const QRect without = stripInEffect(screen, area) ? g_strip->areaWithout : area;
-        g_strip = ReservedStrip{screen, frameRect(bar).bottom() + 1, without};
-    }
-    platform::placement().reserveTop(bar, on);
-}
-
-QRect placementArea(const QScreen* screen) {
-    const QRect area = screen->availableGeometry();
-    if (!stripInEffect(screen, area))
-        return area;
-    QRect without = area;
-    without.setTop(qMin(area.top(), g_strip->areaWithout.top()));
-    return without;
-}
 
 void placeClient(QWidget* window, const PlaceFunction& where) {
     window->winId(); // the window system's window, which may know the frame

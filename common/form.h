@@ -28,7 +28,8 @@
 //   program places lies on the screen with its frame (see placement.h), the
 //   frame taken from the window manager once it has shown the window. A
 //   window too big for the screen shows its client area, at its design
-//   size, in a scroll area that fits on the screen below the time bar.
+//   size, in a scroll area that fits on the screen below the time bar. One
+//   path (fit) gives every window its size and place.
 // - Fonts and colours: every window is drawn in its own (the designs' font,
 //   vb::classicPalette()), whatever the desktop sets for applications, also
 //   when the desktop changes them while the window is up.
@@ -46,7 +47,6 @@
 class QMenu;
 class QAction;
 class QScrollArea;
-class QScreen;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -91,22 +91,17 @@ protected:
     friend class OnTopBand;
 
     virtual void Form_Load() {}
-    // Where the window comes up when it is shown while hidden; `opener` is
-    // the window whose handler shows it (may be null). By default a window
-    // without a design place comes up in the middle of the screen the first
-    // time, and later where the learner left it.
-    virtual void placeWhenShown(const QWidget* opener);
 
 public:
-    // Where the client area comes up the first time the window is shown, on a
-    // screen `screen` whose available area is `area`, with the frame margins
-    // `frame`, clear of the frames `avoid` where it has to be moved; the
-    // client area shown there has the size shownSize() gives.
-    QPoint firstPlace(const QRect& screen, const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const;
-    // The size of the client area the window shows there: its design size
-    // where its frame fits on the area, else as much of it as fits below the
-    // time bar, in a scroll area (placement::shownClient).
-    QSize shownSize(const QRect& area, const QMargins& frame, const QList<QRect>& avoid) const;
+    // How the window comes up among `s` with the frame margins `frame`: the
+    // one path that sizes and places every window the program places. The
+    // client area shows at its design size where its frame fits on the area,
+    // else as much of it as fits below the time bar, in a scroll area
+    // (placement::shownClient); a maximised window keeps its size. It comes
+    // up beside the window that shows it (placeBesideOpener), else at its
+    // design place, else in the middle of the area, moved onto the area and
+    // clear of the time bar where it has to move (placement.h).
+    placement::Fit fit(const placement::Surroundings& s, const QMargins& frame) const;
     // The size of the client area as designed, also while the window shows
     // less of it in a scroll area.
     QSize designSize() const;
@@ -122,14 +117,16 @@ protected:
 
     // From now until it is unloaded the window stays on top of all others.
     void stayOnTop(OnTopKind kind = OnTopKind::LiftsWindowsBelow);
-    // The window keeps its size on any screen, never showing its client
-    // area in a scroll area (the time bar).
-    void neverScroll() { m_mayScroll = false; }
+    // The part of the client area that the window brings into sight first
+    // when it shows its client area in a scroll area (client coordinates);
+    // by default its top left corner.
+    virtual QRect firstInSight() const { return {}; }
     // The client area at its design size, in the window's coordinates
     // before the window shows it in a scroll area, in those of the scroll
     // area's widget while it does: where the controls lie.
     QRect clientRect() const;
 
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -146,11 +143,21 @@ protected:
     // The window system places the window where it puts new windows; the
     // program never moves it.
     void placeByWindowSystem() { m_placed = true; }
+    // Whenever the window is shown while hidden by a handler of a window on
+    // screen, it comes up beside that window, covering none of its
+    // keepClear() where there is room; shown otherwise, it comes up as a
+    // window without a design place.
+    void placeBesideOpener() { m_besideOpener = true; }
     void setFixedSingle(); // fixed border, close box only
     void createPopMenu(const QString& itemCaption);
 
 private:
     friend class HandlerScope;
+    // Where the window comes up when it is shown while hidden; `opener` is
+    // the window whose handler shows it (may be null). A window comes up
+    // where fit() puts it the first time, and later where the learner left
+    // it (but beside its opener: placeBesideOpener).
+    void placeWhenShown(const QWidget* opener);
     // Shows `shown` of the client area: all of it without a scroll area, or
     // less in one that holds every control at its design place.
     void showClient(QSize shown);
@@ -166,8 +173,9 @@ private:
     OnTop m_onTop = OnTop::No;
     OnTopKind m_onTopKind = OnTopKind::LiftsWindowsBelow;
     QPointer<Form> m_liftedBy; // the window that is the reason of the lift
-    bool m_mayScroll = true;
+    bool m_besideOpener = false;
     QScrollArea* m_scroller = nullptr; // while the window is too big for the screen
+    bool m_bringIntoSight = false;     // firstInSight() once the scroll area is laid out
     QWidget* m_surface = nullptr;      // the scroll area's widget, holding the controls
     QSize m_designSize;                // the client area's size while in the scroll area
     bool m_fixedSize = false;          // whether the window has a fixed size as designed
@@ -217,16 +225,6 @@ QRect frameRect(const QWidget* window);
 // The frames of the shown windows that stay above all others (the time bar),
 // but `except`: what placed windows keep clear of.
 QList<QRect> aboveAllFrames(const QWidget* except);
-// While `on`, the time bar `bar` reserves its strip along the top of the
-// screen for itself (platform::WindowPlacement::reserveTop), so that other
-// programs keep out of it.
-void reserveTopStrip(QWidget* bar, bool on);
-// Where the program places its windows on `screen`: the screen's available
-// area as the desktop gives it, without the strip the time bar reserves.
-// The program's windows keep clear of the time bar itself while it is up
-// (aboveAllFrames), and once it is gone they use its strip at once, before
-// the window manager has given the strip back.
-QRect placementArea(const QScreen* screen);
 // Moves the client area of a window where `where` puts it for the window's
 // size and frame margins. Where the margins are not known yet, it does so
 // again with the window manager's once the window is first on screen, if

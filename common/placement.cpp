@@ -1,5 +1,6 @@
 #include "common/placement.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -96,17 +97,13 @@ QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid,
     if (frame.width() <= room.width() && frame.height() <= room.height())
         return w.client;
     const QSize most = room.size().shrunkBy(w.frame).expandedTo(QSize(1, 1));
-    bool across = w.client.width() > most.width(); // a horizontal scroll bar
-    bool down = w.client.height() > most.height(); // a vertical one
-    // A scroll bar on one side takes room from the other.
-    for (int round = 0; round < 2; ++round) {
-        across = across || (down && w.client.width() + scrollBar > most.width());
-        down = down || (across && w.client.height() + scrollBar > most.height());
-    }
+    const bool across = w.client.width() > most.width(); // a horizontal scroll bar
+    // A vertical one; the horizontal bar takes room from it.
+    const bool down = w.client.height() + (across ? scrollBar : 0) > most.height();
     if (!across && !down)
         return w.client;
-    return QSize(across ? most.width() : w.client.width() + (down ? scrollBar : 0),
-                 down ? most.height() : w.client.height() + (across ? scrollBar : 0));
+    return QSize(across ? most.width() : qMin(w.client.width() + (down ? scrollBar : 0), most.width()),
+                 down ? most.height() : w.client.height() + scrollBar);
 }
 
 QRect fitFrame(QRect frame, int titleBar, const QRect& area, const QList<QRect>& avoid) {
@@ -176,6 +173,32 @@ QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear
         }
     }
     return w.clientOf(onArea(*best, w.frame.top(), area, avoid));
+}
+
+QRect inDevicePixels(const QRect& area, const QRect& device, QPoint origin, qreal ratio) {
+    if (ratio <= 0 || area.isEmpty() || device.isEmpty())
+        return area;
+    // Where Qt puts a coordinate of the program's pixels on the screen.
+    const auto onDevice = [ratio](int v, int o) { return qRound((v - o) * ratio) + o; };
+    // The first coordinate that lies on or after the device's edge `lo`, and
+    // the last edge that lies on or before the device's edge `hi`.
+    const auto first = [&](int lo, int o) {
+        int v = int(std::floor((lo - o) / ratio)) + o - 1;
+        while (onDevice(v, o) < lo)
+            ++v;
+        return v;
+    };
+    const auto last = [&](int hi, int o) {
+        int v = int(std::ceil((hi - o) / ratio)) + o + 1;
+        while (onDevice(v, o) > hi)
+            --v;
+        return v;
+    };
+    const int left = qMax(area.left(), first(device.left(), origin.x()));
+    const int top = qMax(area.top(), first(device.top(), origin.y()));
+    const int right = qMin(area.left() + area.width(), last(device.left() + device.width(), origin.x()));
+    const int bottom = qMin(area.top() + area.height(), last(device.top() + device.height(), origin.y()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 } // namespace placement

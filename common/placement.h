@@ -13,6 +13,10 @@
 //
 // A window whose frame does not fit on the area shows less than its client
 // area (shownClient), below those windows, with scroll bars over the rest.
+//
+// Qt's scale factor maps these pixels to the screen's own, rounding each
+// place and size: inDevicePixels gives the area whose windows stay on the
+// screen after that rounding.
 #pragma once
 
 #include <QList>
@@ -31,6 +35,24 @@ struct Window {
     QPoint clientOf(const QRect& frameRect) const { return frameRect.topLeft() + QPoint(frame.left(), frame.top()); }
 };
 
+// What a window comes up among: the screen, its available area, the frames
+// of the windows to avoid, and the window that shows it (its frame, and the
+// parts of it that must stay in sight) where that one is on screen.
+struct Surroundings {
+    QRect screen;
+    QRect area;
+    QList<QRect> avoid = {};
+    QRect opener = {}; // empty: none
+    QList<QRect> openerKeepClear = {};
+};
+
+// How a window comes up: the size of the client area it shows, and the
+// place of that client area's top left corner.
+struct Fit {
+    QSize client;
+    QPoint at;
+};
+
 // The margins assumed before the window manager has told a window's frame:
 // no smaller than the title bars and borders of the common window managers.
 QMargins estimatedFrame();
@@ -42,7 +64,10 @@ QRect belowTopBands(const QRect& area, const QList<QRect>& avoid);
 // The client size shown of a window whose whole client area is `w.client`:
 // all of it where its frame fits on the area below the windows to avoid
 // along the area's top (belowTopBands); else as much as fits there, with
-// room for scroll bars `scrollBar` pixels wide over the rest.
+// room for scroll bars `scrollBar` pixels wide over the rest. A client area
+// as wide as the room or narrower never scrolls across: where the room has
+// no space beside it for the vertical scroll bar, that bar lies over its
+// right edge.
 QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid, int scrollBar);
 
 // The frame `frame` moved onto `area` (see the rules above); `titleBar` is
@@ -66,5 +91,11 @@ QPoint centred(const Window& w, const QRect& around, const QRect& area, const QL
 // that must stay in sight).
 QPoint beside(const Window& w, const QRect& other, const QList<QRect>& keepClear, const QRect& area,
               const QList<QRect>& avoid);
+
+// The largest part of `area` (in the program's pixels) whose windows lie on
+// `device`, the same area in the screen's own pixels, once Qt has scaled
+// them by `ratio` about `origin` (the screen's top left corner, the same in
+// both), rounding each place and size to the nearest pixel.
+QRect inDevicePixels(const QRect& area, const QRect& device, QPoint origin, qreal ratio);
 
 } // namespace placement

@@ -458,6 +458,18 @@ QRect timeBarButton(int slot) {
     return QRect(x, 7, widths[slot], 28);
 }
 
+namespace {
+const QPointF kClockCentre(282, 21);
+constexpr int kClockRadius = 11;
+} // namespace
+
+QRect timeBarClockAndButtons() {
+    const int gap = 8;
+    const int left = int(kClockCentre.x()) - kClockRadius - 1 - gap;
+    const int right = timeBarButton(4).right() + gap;
+    return QRect(QPoint(left, 0), QPoint(right, 41));
+}
+
 void timeBarBackground(QPainter& p, const QRect& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(52, 122, 204));
@@ -473,10 +485,10 @@ void timeBarBackground(QPainter& p, const QRect& r) {
     p.drawText(QRect(10, 21, 250, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("准考证号：") + mockexam::kAdmissionNo + QStringLiteral("  模拟1"));
     // The clock symbol.
-    const QPointF c(282, 21);
+    const QPointF c = kClockCentre;
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(QColor(255, 255, 255, 40));
-    p.drawEllipse(c, 11, 11);
+    p.drawEllipse(c, kClockRadius, kClockRadius);
     p.drawLine(c, c + QPointF(0, -7));
     p.drawLine(c, c + QPointF(5, 3));
     // The frame around the minutes and seconds.

@@ -61,6 +61,8 @@ QRect timeBarMinutes();
 QRect timeBarColon();
 QRect timeBarSeconds();
 QRect timeBarButton(int slot); // 0 考生文件夹 .. 4 交卷
+// The clock, the time and the buttons, with the gap the bar leaves around them.
+QRect timeBarClockAndButtons();
 
 // The progress view (680 by 428).
 void progressBackground(QPainter& p, const QRect& r);

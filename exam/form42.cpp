@@ -2,6 +2,7 @@
 
 #include "answering/form20.h"
 #include "common/itemstore.h"
+#include "common/topstrip.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
@@ -23,7 +24,6 @@ Form42::Form42() {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setClientSizeTwips(13515, 630);
     moveTwips(600, 0);
-    neverScroll();
 
     Frame5 = new QFrame(this);
     Frame5->setGeometry(rect());
@@ -74,17 +74,10 @@ void Form42::Form_Load() {
     Minutes = kStartMinutes;
     Seconds = kStartSeconds;
     stayOnTop(OnTopKind::StaysAbove);
+    runtime::keepTopStrip(this);
 }
 
-void Form42::showEvent(QShowEvent* e) {
-    Form::showEvent(e);
-    runtime::reserveTopStrip(this, true);
-}
-
-void Form42::hideEvent(QHideEvent* e) {
-    Form::hideEvent(e);
-    runtime::reserveTopStrip(this, false);
-}
+QRect Form42::firstInSight() const { return examart::timeBarClockAndButtons(); }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }
 

@@ -46,6 +46,6 @@ protected:
     void Form_Load() override;
     // The bar has no close box; a close request acts as its last button.
     void closeBox() override { Label8_Click(); }
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    // Where the screen is too narrow for the bar: the clock and the buttons.
+    QRect firstInSight() const override;
 };

@@ -4,6 +4,7 @@
 
 #include "common/boxtext.h"
 #include "common/form.h"
+#include "common/topstrip.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -368,7 +369,7 @@ public:
     void keepOnTop(QWidget* w) override { setOnTop(w, true); }
     void leaveTop(QWidget* w) override { setOnTop(w, false); }
 
-    void reserveTop(QWidget* w, bool on) override {
+    void reserveTop(QWidget* w, const QRect& strip) override {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !w || !w->windowHandle())
             return;
@@ -380,7 +381,7 @@ public:
         const xcb_atom_t strut = atom(c, "_NET_WM_STRUT");
         if (!partial || !strut)
             return;
-        if (!on) {
+        if (strip.isEmpty()) {
             xcb_delete_property(c, window, partial);
             xcb_delete_property(c, window, strut);
             xcb_flush(c);
@@ -389,13 +390,12 @@ public:
         // In the X server's pixels, from the top of the root window: Qt's
         // scale factor multiplies the program's.
         const qreal ratio = w->windowHandle()->devicePixelRatio();
-        const QRect frame = w->frameGeometry();
         const auto scaled = [ratio](int v) { return quint32(std::lround(v * ratio)); };
-        const quint32 bottom = scaled(frame.bottom() + 1);
+        const quint32 bottom = scaled(strip.bottom() + 1);
         // left, right, top, bottom; then the start and end of each: the
         // left's and right's in y, the top's and bottom's in x.
         const quint32 partialValues[12] = {
-            0, 0, bottom, 0, 0, 0, 0, 0, scaled(frame.left()), scaled(frame.right() + 1) - 1, 0, 0};
+            0, 0, bottom, 0, 0, 0, 0, 0, scaled(strip.left()), scaled(strip.right() + 1) - 1, 0, 0};
         const quint32 strutValues[4] = {0, 0, bottom, 0};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, partial, XCB_ATOM_CARDINAL, 32, 12, partialValues);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, strut, XCB_ATOM_CARDINAL, 32, 4, strutValues);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -105,12 +106,13 @@ public:
     // either keeps its place, its size and whether it is shown.
     virtual void keepOnTop(QWidget* window) = 0;
     virtual void leaveTop(QWidget* window) = 0;
-    // While `on`, the strip along the top of the screen down to the shown
-    // window's bottom edge, as wide as the window, is the window's as a
-    // desktop panel's is: maximised windows of other programs and the
-    // windows the window manager places keep out of it. Its own place, size
-    // and on-top state do not change.
-    virtual void reserveTop(QWidget* window, bool on) = 0;
+    // While `strip` is not empty, that strip along the top of the screen
+    // (in the program's pixels; runtime::keepTopStrip gives it) is the
+    // shown window's as a desktop panel's is: maximised windows of other
+    // programs and the windows the window manager places keep out of it. An
+    // empty strip gives it back. The window's own place, size and on-top
+    // state do not change.
+    virtual void reserveTop(QWidget* window, const QRect& strip) = 0;
 };
 
 // The desktop's: the window's stay-on-top flag, changed on the window system's

@@ -18,8 +18,5 @@ protected:
     // The close box only hides the window, so that the text written when a
     // question was put on screen is still there for the next "试题评析".
     void closeBox() override { Hide(); }
-    // It comes up beside the window that shows it, on the screen, covering
-    // neither that window's options nor its buttons where there is room.
-    void placeWhenShown(const QWidget* opener) override;
     void resizeEvent(QResizeEvent* e) override;
 };

@@ -3,6 +3,7 @@
 // frame and the time bar; windows lifted above a topmost window leave the
 // on-top band when their reason ends; the platform chosen on a Wayland
 // session.
+#include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
 
@@ -35,6 +36,7 @@
 #include "study/form2.h"
 
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -63,6 +65,9 @@ const Screen kScreens[] = {
     {"1600x1200", {0, 0, 1600, 1200}, {0, 0, 1600, 1200}},
     {"1024x600", {0, 0, 1024, 600}, {0, 0, 1024, 600}},
     {"1093x614 (1366x768 at 125 %)", {0, 0, 1093, 614}, {0, 0, 1093, 614}},
+    {"819x614 (1024x768 at 125 %)", {0, 0, 819, 614}, {0, 0, 819, 614}},
+    // 682.67 pixels across, of which 682 lie wholly on the screen.
+    {"682x512 (1024x768 at 150 %)", {0, 0, 683, 512}, {0, 0, 682, 512}},
     {"1280x720", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
     {"1280x720 right of a 1024x768", {1024, 0, 1280, 720}, {1024, 0, 1280, 720}},
 };
@@ -202,7 +207,8 @@ private Q_SLOTS:
             // The time bar's own place on this screen: at the top edge, 600
             // twips from the left, where that lies on the screen.
             Form42* timeBar = form<Form42>();
-            const QRect bar(timeBar->firstPlace(s.whole, s.area, {}, {}), timeBar->size());
+            const placement::Fit barFit = timeBar->fit({s.whole, s.area}, {});
+            const QRect bar(barFit.at, barFit.client);
             QVERIFY(s.area.contains(bar));
             const QRect barByDesign(s.whole.topLeft() + pixels({600, 0}), timeBar->size());
             if (s.area.contains(barByDesign))
@@ -217,11 +223,12 @@ private Q_SLOTS:
                     // room there is, where the window is taller), and its
                     // frame at the design place, from the screen's top left
                     // corner.
-                    const QSize shown = w->shownSize(s.area, m, avoid);
+                    const placement::Fit fit = w->fit({s.whole, s.area, avoid}, m);
+                    const QSize shown = fit.client;
                     const QRect designFrame = design.kind == DesignPlace::Frame
                                                   ? QRect(designAt, shown.grownBy(m))
                                                   : QRect(designAt, shown).marginsAdded(m);
-                    const QRect frame = QRect(w->firstPlace(s.whole, s.area, m, avoid), shown).marginsAdded(m);
+                    const QRect frame = QRect(fit.at, shown).marginsAdded(m);
                     const QRect title(frame.topLeft(), QSize(qMin(frame.width(), s.area.width()), qMax(m.top(), 1)));
                     const bool fits = frame.width() <= s.area.width() && frame.height() <= s.area.height();
                     // 1280x720 has room for every window whole.
@@ -268,20 +275,20 @@ private Q_SLOTS:
 
         // The unit review at 1024x600: moved up onto the screen, "返回" too.
         Form3* review = form<Form3>();
-        const QPoint at = review->firstPlace(short600, short600, openbox, {});
+        const QPoint at = review->fit({short600, short600}, openbox).at;
         QVERIFY(short600.contains(QRect(at, review->size()).marginsAdded(openbox)));
         QVERIFY(short600.contains(QRect(at + review->Command5->pos(), review->Command5->size())));
 
         // The answer pane, taller than 1024x600 below the time bar (42
         // pixels): cut to the room below the bar, where its frame lies whole.
         Form42* timeBar = form<Form42>();
-        const QRect bar(timeBar->firstPlace(short600, short600, {}, {}), timeBar->size());
+        const QRect bar(timeBar->fit({short600, short600}, {}).at, timeBar->size());
         Form20* pane = form<Form20>();
-        const QSize shown = pane->shownSize(short600, openbox, {bar});
+        const placement::Fit paneFit = pane->fit({short600, short600, {bar}}, openbox);
+        const QSize shown = paneFit.client;
         QCOMPARE(shown.height(), 600 - 42 - 21);
         QVERIFY(shown.width() > pane->width()); // room for the scroll bar
-        const QRect paneFrame =
-            QRect(pane->firstPlace(short600, short600, openbox, {bar}), shown).marginsAdded(openbox);
+        const QRect paneFrame = QRect(paneFit.at, shown).marginsAdded(openbox);
         QCOMPARE(paneFrame.top(), bar.bottom() + 1);
         QVERIFY(short600.contains(paneFrame));
 
@@ -289,23 +296,138 @@ private Q_SLOTS:
         // is cut to that room while the bar is up, and whole without it.
         ProbeA probe;
         probe.setFixedSize(400, 560); // 581 pixels with the frame: 600 - 42 = 558 below the bar
-        QCOMPARE(probe.shownSize(short600, openbox, {}), QSize(400, 560));
-        const QSize cut = probe.shownSize(short600, openbox, {bar});
-        QCOMPARE(cut.height(), 600 - 42 - 21);
-        const QRect probeFrame = QRect(probe.firstPlace(short600, short600, openbox, {bar}), cut).marginsAdded(openbox);
+        QCOMPARE(probe.fit({short600, short600}, openbox).client, QSize(400, 560));
+        const placement::Fit cut = probe.fit({short600, short600, {bar}}, openbox);
+        QCOMPARE(cut.client.height(), 600 - 42 - 21);
+        const QRect probeFrame = QRect(cut.at, cut.client).marginsAdded(openbox);
         QVERIFY(short600.contains(probeFrame) && !probeFrame.intersects(bar));
 
         // At 1280x720 every window of a run fits below the time bar, so it
         // is covered by none.
-        const QRect bar720(timeBar->firstPlace(screen720, screen720, {}, {}), timeBar->size());
+        const QRect bar720(timeBar->fit({screen720, screen720}, {}).at, timeBar->size());
         const QList<Form*> run{form<Form16>(), form<Form20>(), form<Form15>(), form<Form1>()};
         for (Form* w : run) {
-            QCOMPARE(w->shownSize(screen720, openbox, {bar720}), w->size());
-            const QRect frame =
-                QRect(w->firstPlace(screen720, screen720, openbox, {bar720}), w->size()).marginsAdded(openbox);
+            const placement::Fit fit = w->fit({screen720, screen720, {bar720}}, openbox);
+            QCOMPARE(fit.client, w->size());
+            const QRect frame = QRect(fit.at, w->size()).marginsAdded(openbox);
             QVERIFY2(screen720.contains(frame), qPrintable(w->metaObject()->className()));
             QVERIFY2(!frame.intersects(bar720), qPrintable(w->metaObject()->className()));
         }
+    }
+
+    // The time bar where the screen is narrower than its design place and
+    // width (top 0, 600 twips from the left, 13515 by 630 twips): it gives
+    // up its left margin first; narrower than the bar, it shows its design
+    // in a scroll area as wide as the area, taller by the scroll bar, with
+    // room across for its clock and every button.
+    void timeBarOnNarrowScreens_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected"); // a height of 0: the design's and a scroll bar
+        const QRect design(40, 0, 901, 42);
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 768) << design;
+        QTest::newRow("1024x768, a panel along the left")
+            << QRect(0, 0, 1024, 768) << QRect(64, 0, 960, 768) << QRect(64, 0, 901, 42);
+        QTest::newRow("921 across") << QRect(0, 0, 921, 600) << QRect(0, 0, 921, 600) << QRect(20, 0, 901, 42);
+        QTest::newRow("901 across") << QRect(0, 0, 901, 600) << QRect(0, 0, 901, 600) << QRect(0, 0, 901, 42);
+        QTest::newRow("819x614 (1024x768 at 125 %)")
+            << QRect(0, 0, 819, 614) << QRect(0, 0, 819, 614) << QRect(0, 0, 819, 0);
+        QTest::newRow("682x512 (1024x768 at 150 %)")
+            << QRect(0, 0, 683, 512) << QRect(0, 0, 682, 512) << QRect(0, 0, 682, 0);
+        QTest::newRow("800x600 right of a 1024x768")
+            << QRect(1024, 0, 800, 600) << QRect(1024, 0, 800, 600) << QRect(1024, 0, 800, 0);
+    }
+    void timeBarOnNarrowScreens() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        fake::Environment env;
+        Form42* bar = form<Form42>();
+        if (expected.height() == 0)
+            expected.setHeight(42 + bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar));
+        const placement::Fit fit = bar->fit({screen, area}, {});
+        QCOMPARE(QRect(fit.at, fit.client), expected);
+        const QRect clockAndButtons = bar->Label5->geometry().united(bar->Label8->geometry());
+        QVERIFY(clockAndButtons.width() <= fit.client.width());
+    }
+
+    // The time bar run on the test's screen (800 pixels across: narrower
+    // than the bar): its strip follows its real height, every label and
+    // button shows whole on the screen, the exam window and the answer pane
+    // stay clear of it, and the training exit, clicked, ends the run and
+    // frees the strip.
+    void timeBarOnTheTestScreen() {
+        fake::Environment env;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.width() < 600 / 15 + 13515 / 15, "the fixture: a screen narrower than the bar");
+        examflow::startTraining(QStringLiteral("第1套"));
+        Form42* bar = form<Form42>();
+        QVERIFY(bar->Visible());
+        QCOMPARE(bar->geometry().topLeft(), screen.topLeft());
+        QCOMPARE(bar->width(), screen.width());
+        QVERIFY(bar->height() > 42);
+        QCOMPARE(env.placement.reserving, QList<QWidget*>{bar});
+        QCOMPARE(env.placement.strip, bar->geometry());
+        for (Label* l :
+             {bar->Label5, bar->Label4, bar->Label3, bar->Label1, bar->Label2, bar->Label6, bar->Label7, bar->Label8}) {
+            QVERIFY2(l->visibleRegion() == QRegion(l->rect()), qPrintable(l->Caption()));
+            QVERIFY(screen.contains(QRect(l->mapToGlobal(QPoint()), l->size())));
+        }
+        Form16* exam = form<Form16>();
+        QVERIFY(exam->Visible());
+        QVERIFY(!runtime::frameRect(exam).intersects(bar->geometry()));
+        exam->Image3_Click(); // the answer pane
+        QVERIFY(form<Form20>()->Visible());
+        QVERIFY(!runtime::frameRect(form<Form20>()).intersects(bar->geometry()));
+        QTest::mouseClick(bar->Label8, Qt::LeftButton, {}, bar->Label8->rect().center()); // "退出"
+        QVERIFY(!isLoaded<Form42>());
+        QVERIFY(env.placement.reserving.isEmpty());
+    }
+
+    // The area whose windows lie on the screen once Qt's scale factor has
+    // rounded their places and sizes to the screen's pixels.
+    void inDevicePixels_data() {
+        QTest::addColumn<QRect>("device");  // the area in the screen's own pixels
+        QTest::addColumn<QPoint>("origin"); // the screen's top left corner
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1024x600") << QRect(0, 0, 1024, 600) << QPoint() << 1.0 << QRect(0, 0, 1024, 600);
+        QTest::newRow("1024x768 at 150 %") << QRect(0, 0, 1024, 768) << QPoint() << 1.5 << QRect(0, 0, 682, 512);
+        QTest::newRow("1024x768 at 125 %") << QRect(0, 0, 1024, 768) << QPoint() << 1.25 << QRect(0, 0, 819, 614);
+        QTest::newRow("1366x768 at 125 %") << QRect(0, 0, 1366, 768) << QPoint() << 1.25 << QRect(0, 0, 1093, 614);
+        QTest::newRow("1024x768 at 150 %, a top panel of 28 pixels")
+            << QRect(0, 28, 1024, 740) << QPoint() << 1.5 << QRect(0, 19, 682, 493);
+        QTest::newRow("1024x768 at 150 %, right of another screen")
+            << QRect(1024, 0, 1024, 768) << QPoint(1024, 0) << 1.5 << QRect(1024, 0, 682, 512);
+    }
+    void inDevicePixels() {
+        QFETCH(QRect, device);
+        QFETCH(QPoint, origin);
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, expected);
+        // The area as Qt gives it: each place and size divided, rounded.
+        const QPoint at =
+            origin + QPoint(qRound((device.left() - origin.x()) / ratio), qRound((device.top() - origin.y()) / ratio));
+        const QRect area(at, QSize(qRound(device.width() / ratio), qRound(device.height() / ratio)));
+        QCOMPARE(placement::inDevicePixels(area, device, origin, ratio), expected);
+    }
+
+    // The analysis window takes the path every window takes: beside the
+    // window that shows it, and cut to fit where the screen is too small.
+    void analysisWindowFits() {
+        fake::Environment env;
+        Form9* analysis = form<Form9>();
+        const QMargins openbox(1, 20, 1, 1);
+        const QRect opener(20, 20, 300, 200);
+        const QRect wide(0, 0, 1024, 768);
+        const placement::Fit beside = analysis->fit({wide, wide, {}, opener, {opener}}, openbox);
+        QCOMPARE(beside.client, analysis->designSize());
+        const QRect frame = QRect(beside.at, beside.client).marginsAdded(openbox);
+        QVERIFY(wide.contains(frame) && !frame.intersects(opener));
+        const QRect tiny(0, 0, 400, 300);
+        const placement::Fit cut = analysis->fit({tiny, tiny, {}, opener, {opener}}, openbox);
+        QVERIFY(cut.client.width() < analysis->designSize().width());
+        QVERIFY(tiny.contains(QRect(cut.at, cut.client).marginsAdded(openbox)));
     }
 
     // Beside a window with the frame counted: never off the screen, never

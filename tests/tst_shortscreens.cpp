@@ -1,12 +1,14 @@
 // The program on a short screen under a real X server and window manager
 // (Xvfb and openbox, 1024x600; LUMBRA_X_SCREEN=<w>x<h> for another size, with
 // QT_SCALE_FACTOR for a scaled one), measured through the X server: every
-// control of the windows taller than the screen lies on it and is reachable,
-// a window that fits shows as designed, none lies under the time bar; while
-// the time bar is up the window manager's work area starts below it, so that
-// maximised windows of other programs and the windows it places do too, and
-// it is whole again after the training exit. Skips, saying why, where Xvfb or
-// openbox cannot be started.
+// frame lies on the screen; every control of the windows too big for the
+// screen is reachable, a window that fits shows as designed, a window whose
+// design fits across never scrolls across, none lies under the time bar; the
+// time bar shows every label and button on the screen, at its design place
+// where it fits; while the time bar is up the window manager's work area
+// starts below it, so that maximised windows of other programs and the
+// windows it places do too, and it is whole again once the training exit is
+// clicked. Skips, saying why, where Xvfb or openbox cannot be started.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/xsession.h"
@@ -17,6 +19,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/picture.h"
+#include "exam/form10.h"
 #include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/form42.h"
@@ -87,12 +90,28 @@ QList<QWidget*> controls(Form* w, QWidget* holder) {
 }
 
 // Scrolls the span [start, start + length) into the page of the bar, if
-// the bar lets it.
+// the bar lets it: all of it, or from its start where it is longer.
 void scrollOnto(QScrollBar* bar, int start, int length, int page) {
-    if (start < bar->value())
+    if (start < bar->value() || length > page)
         bar->setValue(start);
     else if (start + length > bar->value() + page)
         bar->setValue(start + length - page);
+}
+
+// Whether the span [start, start + length) is in the page [from, from +
+// page): all of it, or where it is longer, from its start across the page.
+bool inPage(int start, int length, int from, int page) {
+    if (length > page)
+        return start == from;
+    return start >= from && start + length <= from + page;
+}
+
+// The size of the window's client area as designed, with its frame, in the
+// X server's pixels.
+QSize designOnX(const Form* w) {
+    const qreal r = w->windowHandle()->devicePixelRatio();
+    const QSize client(qRound(w->designSize().width() * r), qRound(w->designSize().height() * r));
+    return client.grownBy(xserver::frameExtents(w).value_or(QMargins()));
 }
 
 QString named(const QWidget* c) {
@@ -126,8 +145,9 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     }
 
-    // The windows taller than 1024x600, and the task analysis window, which
-    // fits below the time bar, as the learner brings them up.
+    // The windows taller than 1024x600, and the set chooser and the task
+    // analysis window, which fit it (below the time bar), as the learner
+    // brings them up.
     void everyControlReachable_data() {
         QTest::addColumn<Opener>("open");
         QTest::addColumn<bool>("whole"); // shows its whole client area, as designed
@@ -141,6 +161,13 @@ private Q_SLOTS:
             form<Form13>()->Image4_Click();
             return static_cast<Form*>(form<Form14>());
         }) << false;
+        QTest::newRow("set chooser Form10") << Opener([] {
+            form<Form60>()->Show();
+            form<Form60>()->Command4_Click();
+            form<Form43>()->Option1(0)->setValue(true); // training
+            form<Form43>()->Command4_Click();
+            return static_cast<Form*>(form<Form10>());
+        }) << true;
         QTest::newRow("exam window Form16") << Opener([] { return static_cast<Form*>(trainingRun()); }) << false;
         QTest::newRow("answer pane Form20") << Opener([] {
             trainingRun()->Image3_Click();
@@ -174,9 +201,16 @@ private Q_SLOTS:
                      qPrintable(QDebug::toString(frame) + QDebug::toString(xserver::frame(bar))));
         }
         auto* scroller = w->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(!scroller, whole);
-        if (whole)
+        // Whole where the design fits the screen at all.
+        const QSize design = designOnX(w);
+        const QRect screen = xserver::screen();
+        QCOMPARE(!scroller, whole && design.width() <= screen.width() && design.height() <= screen.height());
+        if (!scroller)
             QCOMPARE(w->size(), w->designSize());
+        // Cut where the screen is too short, but not across where the design
+        // fits across.
+        if (scroller && design.width() <= screen.width())
+            QVERIFY2(!scroller->horizontalScrollBar()->isVisible(), qPrintable(QDebug::toString(design)));
         // Every control wholly in sight, where need be once scrolled to.
         QWidget* holder = scroller ? scroller->widget() : w;
         const QList<QWidget*> all = controls(w, holder);
@@ -190,7 +224,9 @@ private Q_SLOTS:
             const QRect shown =
                 scroller ? QRect(scroller->viewport()->mapTo(w, QPoint()), scroller->viewport()->size()) : w->rect();
             const QRect at(c->mapTo(w, QPoint()), c->size());
-            QVERIFY2(shown.contains(at), qPrintable(named(c) + QDebug::toString(at) + QDebug::toString(shown)));
+            QVERIFY2(inPage(at.left(), at.width(), shown.left(), shown.width()) &&
+                         inPage(at.top(), at.height(), shown.top(), shown.height()),
+                     qPrintable(named(c) + QDebug::toString(at) + QDebug::toString(shown)));
         }
         if (!scroller)
             return;
@@ -217,22 +253,51 @@ private Q_SLOTS:
         QVERIFY(reached.size() >= 3);
     }
 
-    // While the time bar is up it keeps its strip of the screen, at its own
-    // place (600 twips from the left, 13515 by 630 twips): the work area
-    // starts below it; a maximised window of another program and a window
-    // the window manager places start below it too. The training exit
-    // frees the strip.
+    // The time bar at its design place (top 0, 600 twips from the left,
+    // 13515 by 630 twips) where that lies on the screen; on a narrower one it
+    // gives up its left margin first, then shows its design in a scroll area
+    // as wide as the screen. Either way every label and button is wholly in
+    // sight on the screen as the bar comes up, and the bar keeps its strip
+    // of the screen at its real height: the work area starts below it; a
+    // maximised window of another program and a window the window manager
+    // places start below it too. The training exit, clicked, frees the
+    // strip.
     void timeBarReservesItsStrip() {
         fake::Environment env;
-        QCOMPARE(xserver::workArea(), xserver::screen());
+        // Whole, once the window manager has taken back the strips of runs before.
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea(), xserver::screen(), 5000);
         trainingRun();
         Form42* bar = timeBar();
         QVERIFY(bar);
         QVERIFY(waitSettled(bar));
-        QCOMPARE(bar->geometry(), QRect(40, 0, 901, 42));
+        const QRect screen = xserver::screen();
+        const qreal ratio = bar->windowHandle()->devicePixelRatio();
+        const QRect design(600 / 15, 0, 13515 / 15, 630 / 15);
+        const int across = int(screen.width() / ratio); // whole pixels of the program's
+        const QRect g = bar->geometry();
+        if (across > design.right()) {
+            QCOMPARE(g, design);
+        } else if (across >= design.width()) {
+            QCOMPARE(g, QRect(QPoint(across - design.width(), 0), design.size()));
+        } else {
+            // As wide as the screen, to the pixel that a window manager's
+            // size step takes where the scale factor is not whole, and
+            // taller by the scroll bar.
+            QCOMPARE(g.topLeft(), QPoint(0, 0));
+            QVERIFY2(g.width() <= across && g.width() >= across - 1, qPrintable(QDebug::toString(g)));
+            QVERIFY2(g.height() > design.height(), qPrintable(QDebug::toString(g)));
+        }
         QCOMPARE(bar->windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
         const QRect barOnX = xserver::frame(bar);
-        const QRect screen = xserver::screen();
+        QVERIFY2(screen.contains(barOnX), qPrintable(QDebug::toString(barOnX)));
+        for (Label* l :
+             {bar->Label5, bar->Label4, bar->Label3, bar->Label1, bar->Label2, bar->Label6, bar->Label7, bar->Label8}) {
+            QVERIFY2(l->isVisible() && l->visibleRegion() == QRegion(l->rect()), qPrintable(named(l)));
+            const QPoint at = l->mapToGlobal(QPoint());
+            const QRect onX(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
+                            QSize(qRound(l->width() * ratio), qRound(l->height() * ratio)));
+            QVERIFY2(screen.contains(onX) && barOnX.contains(onX), qPrintable(named(l) + QDebug::toString(onX)));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea(), QRect(QPoint(0, barOnX.bottom() + 1), screen.bottomRight()),
                                   5000);
 
@@ -251,7 +316,7 @@ private Q_SLOTS:
         placed.close();
 
         QCOMPARE(bar->Label8->Caption(), QStringLiteral("退出"));
-        bar->Label8_Click();
+        QTest::mouseClick(bar->Label8, Qt::LeftButton, {}, bar->Label8->rect().center());
         QVERIFY(!timeBar());
         QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea(), screen, 5000);
     }
@@ -273,8 +338,8 @@ private Q_SLOTS:
         QVERIFY(!timeBar());
         Form1* sheet = form<Form1>();
         QVERIFY(waitSettled(sheet));
-        QTRY_COMPARE_WITH_TIMEOUT(xserver::frame(sheet).top(), screen.top(), 5000);
         // The whole height, to the pixel a scale factor rounds away.
+        QTRY_VERIFY_WITH_TIMEOUT(xserver::frame(sheet).top() - screen.top() <= 1, 5000);
         const QRect frame = xserver::frame(sheet);
         QVERIFY2(screen.contains(frame) && frame.height() >= screen.height() - 1, qPrintable(QDebug::toString(frame)));
     }

@@ -99,11 +99,13 @@ void WindowPlacement::leaveTop(QWidget* w) {
     m_desktop->leaveTop(w);
 }
 
-void WindowPlacement::reserveTop(QWidget* w, bool on) {
+void WindowPlacement::reserveTop(QWidget* w, const QRect& s) {
     reserving.removeAll(w);
-    if (on)
+    if (!s.isEmpty()) {
         reserving.append(w);
-    m_desktop->reserveTop(w, on);
+        strip = s;
+    }
+    m_desktop->reserveTop(w, s);
 }
 
 double Random::next() {

@@ -84,10 +84,11 @@ public:
     // desktop's placement.
     void keepOnTop(QWidget* w) override;
     void leaveTop(QWidget* w) override;
-    void reserveTop(QWidget* w, bool on) override;
+    void reserveTop(QWidget* w, const QRect& strip) override;
     QList<QWidget*> onTop;     // every window put on top, in order
     QList<QWidget*> left;      // every window taken out of the band, in order
     QList<QWidget*> reserving; // the windows that reserve a strip now
+    QRect strip;               // the strip last reserved
 
 private:
     std::unique_ptr<platform::WindowPlacement> m_desktop = platform::desktopPlacement();
