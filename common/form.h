@@ -26,7 +26,9 @@
 //   into the on-top band with it, because of that window only, and leaves the
 //   band as soon as that window is hidden, unloaded, minimised or moved off it,
 //   and whenever it is hidden itself. One owner in form.cpp starts and ends
-//   every lift.
+//   every lift. Where the window system keeps no window on top (Wayland),
+//   that owner puts the windows that stay above by design above each window
+//   that comes on screen and above the one the learner presses in.
 // - Places: a design place is the place of the client area; every window the
 //   program places lies on the screen with its frame (see placement.h), the
 //   frame taken from the window manager once it has shown the window. A
