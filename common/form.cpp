@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,17 +110,10 @@ QMargins wholeFrameMargins(const QWindow* handle) {
 }
 
 bool g_endWhenNothingOnScreen = true;
-bool g_checkPending = false;
+int g_screenWait = 5000; // ms a shown window may take to reach the screen
 
-bool anythingOnScreen() {
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        return true;
-    for (Form* f : Forms::loaded()) {
-        if (f->isVisible())
-            return true;
-    }
-    return false;
-}
+// Watches what comes on screen and goes (defined with the end check below).
+void installScreenWatch();
 
 } // namespace
 
@@ -154,10 +149,28 @@ public:
     }
 
     static void hidden(Form* f) {
+        stackedAbove().remove(f);
         if (f->m_onTop == Form::OnTop::Lifted)
             leave(f);
         else if (f->m_onTop == Form::OnTop::ByDesign)
             review();
+    }
+
+    // A window came up on screen (`cameUp`), or the learner pressed in it,
+    // which the window system brings forward. Where no window stays on top
+    // by itself, the windows that stay above the others by design go above
+    // it; on a press, unless they are above it already. Nothing goes above
+    // an open box or menu.
+    static void cameForward(Form* f, bool cameUp) {
+        if (!onScreen(f) || f->m_unloaded || staysAbove(f) || QApplication::activeModalWidget() ||
+            QApplication::activePopupWidget())
+            return;
+        for (Form* bar : Forms::loaded()) {
+            if (!staysAbove(bar) || !onScreen(bar) || (!cameUp && stackedAbove().value(bar) == f))
+                continue;
+            platform::placement().stackAbove(bar, f);
+            stackedAbove().insert(bar, f);
+        }
     }
 
     static void moved(Form* f) {
@@ -177,6 +190,15 @@ public:
 
 private:
     static bool onScreen(const Form* f) { return f->isVisible() && !f->isMinimized(); }
+    static bool staysAbove(const Form* f) {
+        return f->m_onTop == Form::OnTop::ByDesign && f->m_onTopKind == Form::OnTopKind::StaysAbove;
+    }
+    // The window each window that stays above the others was last put above
+    // (cameForward), until it hides.
+    static QHash<const Form*, QPointer<Form>>& stackedAbove() {
+        static QHash<const Form*, QPointer<Form>> h;
+        return h;
+    }
     static bool liftsWindowsBelow(const Form* f) {
         return f->m_onTop == Form::OnTop::ByDesign && f->m_onTopKind == Form::OnTopKind::LiftsWindowsBelow &&
                onScreen(f) && !f->m_unloaded;
@@ -209,6 +231,7 @@ private:
 
 Form::Form() : QWidget(nullptr) {
     accessibility::install();
+    installScreenWatch();
     // The window's own colours and font, set before any control exists, so
     // that every control takes them; the desktop's colour scheme and font
     // show only in message boxes and Qt's own dialogs.
@@ -528,6 +551,7 @@ void Forms::unloadAll() {
         if (e.form->m_busy == 0)
             delete e.form;
     }
+    stopEndCheck();
 }
 
 // ---- Handler scopes ------------------------------------------------------------
@@ -665,15 +689,206 @@ void centreOn(QWidget* w, const QWidget* owner) {
 
 } // namespace runtime
 
+// ---- The end of the program -------------------------------------------------------
+//
+// The program ends when nothing of it is on screen and nothing is about to
+// be. A shown window counts once the window system has put it on screen
+// (exposed it; or the learner minimised it); until then it is about to come
+// for a while, then it is shown once more, and a window that does not reach
+// the screen after that counts as nothing. An open box or menu counts, and
+// the check runs again when it closes.
+
+namespace {
+
+// A shown window on its way to the screen.
+struct Arrival {
+    QElapsedTimer since; // the show
+    bool reached = false;
+    bool shownAgain = false;
+};
+
+QHash<const Form*, Arrival>& arrivals() {
+    static QHash<const Form*, Arrival> h;
+    return h;
+}
+
+QTimer* g_checkSoon = nullptr; // after the current event
+QTimer* g_deadline = nullptr;  // when a window on its way is due
+
+enum class Presence { Nothing, Coming, OnScreen };
+
+// Whether anything is on screen; when something is only coming, `wait` is
+// how long until it is due.
+Presence presence(qint64* wait) {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return Presence::OnScreen;
+    QList<Form*> shown;
+    for (Form* f : Forms::loaded()) {
+        if (f->isVisible())
+            shown.append(f);
+    }
+    Presence result = Presence::Nothing;
+    for (Form* f : shown) {
+        const QWindow* handle = f->windowHandle();
+        if (f->isMinimized() || (handle && handle->isExposed()))
+            return Presence::OnScreen;
+        Arrival& a = arrivals()[f];
+        if (a.reached)
+            return Presence::OnScreen;
+        if (!a.since.isValid())
+            a.since.start();
+        qint64 left = g_screenWait - a.since.elapsed();
+        if (left <= 0 && !a.shownAgain) {
+            // Shown and never on screen: once more, as if anew.
+            f->hide();
+            f->Show();
+            arrivals()[f].shownAgain = true;
+            left = g_screenWait;
+        }
+        if (left > 0) {
+            result = Presence::Coming;
+            *wait = qMin(*wait, left);
+        }
+    }
+    return result;
+}
+
+void checkEnd() {
+    if (!g_endWhenNothingOnScreen)
+        return;
+    qint64 wait = g_screenWait;
+    switch (presence(&wait)) {
+    case Presence::OnScreen:
+        g_deadline->stop();
+        break;
+    case Presence::Coming:
+        g_deadline->start(int(qMax<qint64>(wait, 1)));
+        break;
+    case Presence::Nothing:
+        g_deadline->stop();
+        platform::application().quit();
+        break;
+    }
+}
+
+// Runs a window's arrival on screen, the end check and the on-top band's
+// response to a window brought forward, from the events of every object:
+// the shows and hides of the program's windows, their windows' exposures,
+// the learner's presses, and the closing of boxes and menus.
+class ScreenWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Show:
+            // The window system's own shows and hides (minimising) are no
+            // arrivals and no departures.
+            if (auto* f = qobject_cast<Form*>(watched); f && !e->spontaneous()) {
+                Arrival& a = arrivals()[f];
+                a = Arrival{};
+                a.since.start();
+                Forms::scheduleIdleCheck();
+            }
+            break;
+        case QEvent::Hide:
+            if (auto* f = qobject_cast<Form*>(watched)) {
+                if (!e->spontaneous())
+                    arrivals().remove(f);
+            } else if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+                Forms::scheduleIdleCheck(); // a box, a menu or a dialog closed
+            }
+            break;
+        case QEvent::Expose:
+            if (watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed())
+                exposed(static_cast<QWindow*>(watched));
+            break;
+        case QEvent::MouseButtonPress:
+            if (e->spontaneous() && watched->isWidgetType()) {
+                if (auto* f = qobject_cast<Form*>(static_cast<QWidget*>(watched)->window()))
+                    pressed(f);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void exposed(const QWindow* handle) {
+        for (Form* f : Forms::loaded()) {
+            if (f->windowHandle() != handle)
+                continue;
+            const auto it = arrivals().find(f);
+            if (it == arrivals().end() || it->reached)
+                return;
+            it->reached = true;
+            if (g_deadline->isActive())
+                Forms::scheduleIdleCheck();
+            // After the exposure is handled, when the window is on screen.
+            QMetaObject::invokeMethod(
+                this,
+                [f = QPointer<Form>(f)] {
+                    if (f)
+                        OnTopBand::cameForward(f, true);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+
+    // A press reaches every widget it passes on its way to the window: one
+    // response per window.
+    void pressed(Form* f) {
+        if (m_pressedIn == f)
+            return;
+        m_pressedIn = f;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Form* f = m_pressedIn;
+                m_pressedIn = nullptr;
+                if (f)
+                    OnTopBand::cameForward(f, false);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QPointer<Form> m_pressedIn;
+};
+
+void installScreenWatch() {
+    static ScreenWatch* watch = nullptr;
+    if (watch || !QCoreApplication::instance())
+        return;
+    watch = new ScreenWatch(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watch);
+    g_checkSoon = new QTimer(watch);
+    g_checkSoon->setSingleShot(true);
+    g_checkSoon->setInterval(0);
+    QObject::connect(g_checkSoon, &QTimer::timeout, checkEnd);
+    g_deadline = new QTimer(watch);
+    g_deadline->setSingleShot(true);
+    QObject::connect(g_deadline, &QTimer::timeout, checkEnd);
+}
+
+} // namespace
+
 void Forms::setEndWhenNothingOnScreen(bool on) { g_endWhenNothingOnScreen = on; }
 
+int Forms::setScreenWait(int ms) { return std::exchange(g_screenWait, ms); }
+
 void Forms::scheduleIdleCheck() {
-    if (g_checkPending || !QCoreApplication::instance())
-        return;
-    g_checkPending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        g_checkPending = false;
-        if (g_endWhenNothingOnScreen && !anythingOnScreen())
-            platform::application().quit();
-    });
+    installScreenWatch();
+    if (g_checkSoon && !g_checkSoon->isActive())
+        g_checkSoon->start();
+}
+
+void Forms::stopEndCheck() {
+    if (g_checkSoon)
+        g_checkSoon->stop();
+    if (g_deadline)
+        g_deadline->stop();
 }

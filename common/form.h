@@ -17,13 +17,18 @@
 // - The title-bar close box calls closeBox(), which unloads the window unless
 //   the window has its own way back and acts as that button does.
 // - The program never keeps running with nothing on screen: when no window is
-//   visible once the current event is done, it ends.
+//   on screen once the current event is done, nor on its way there, it ends.
+//   A shown window counts once the window system has put it on screen; one
+//   that does not get there in a short while is shown once more, then given
+//   up. An open box or menu counts until it closes.
 // - On top: only the windows that stay on top by design are on top on their
 //   own (stayOnTop). A window that comes up where such a window lies is lifted
 //   into the on-top band with it, because of that window only, and leaves the
 //   band as soon as that window is hidden, unloaded, minimised or moved off it,
 //   and whenever it is hidden itself. One owner in form.cpp starts and ends
-//   every lift.
+//   every lift. Where the window system keeps no window on top (Wayland),
+//   that owner puts the windows that stay above by design above each window
+//   that comes on screen and above the one the learner presses in.
 // - Places: a design place is the place of the client area; every window the
 //   program places lies on the screen with its frame (see placement.h), the
 //   frame taken from the window manager once it has shown the window. A
@@ -256,6 +261,10 @@ public:
     static void scheduleIdleCheck();
     // Whether the idle check may end the program (tests turn it off).
     static void setEndWhenNothingOnScreen(bool on);
+    // How long a shown window may take to reach the screen before the idle
+    // check shows it once more, and then counts it as not on screen; returns
+    // the time set before (tests shorten it).
+    static int setScreenWait(int ms);
     // The window whose handler is running now (the innermost), or null.
     static Form* runningHandlerWindow();
 
@@ -264,6 +273,7 @@ private:
     static void add(std::type_index t, Form* f);
     static void load(Form* f);
     static void closeOpenBoxes(Form* f);
+    static void stopEndCheck();
 };
 
 // Touch a window: the loaded instance, loaded first when need be.

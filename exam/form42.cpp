@@ -22,6 +22,7 @@ Form42::Form42() {
     // The caption is never displayed: assistive technology hears what the bar is.
     setAccessibleName(QStringLiteral("考试时间"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    platform::placement().keepOutOfTaskbar(this);
     setClientSizeTwips(13515, 630);
     moveTwips(600, 0);
 

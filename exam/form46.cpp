@@ -19,6 +19,7 @@ Form46::Form46() {
     // The caption is never displayed: assistive technology hears what the screen is.
     setAccessibleName(QStringLiteral("交卷处理"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    platform::placement().keepOutOfTaskbar(this);
     setWindowState(Qt::WindowMaximized);
     resize(vb::twips(15360), vb::twips(11520));
 

@@ -25,12 +25,14 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -364,10 +366,133 @@ public:
     }
 };
 
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+// The X server's connection where the program runs on X11, else null.
+xcb_connection_t* xConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && x11 ? x11->connection() : nullptr;
+}
+
+// Keeps a window out of task bars and pagers on X11 with the states
+// _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER. The window
+// manager reads a window's states when it takes the window on, and drops
+// them when the window is hidden, so they go into the window's
+// _NET_WM_STATE before every map; and since Qt makes a new X window when a
+// window whose on-top hint changed is shown again, they are asked for once
+// more from the window manager once the window is mapped.
+class TaskbarSkipper final : public QObject {
+public:
+    explicit TaskbarSkipper(QWidget* window) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        if (window->isVisible())
+            askWindowManager();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // The show event comes before Qt maps the window.
+        if (watched == m_window && e->type() == QEvent::Show) {
+            setBeforeMap();
+            QMetaObject::invokeMethod(this, &TaskbarSkipper::askWindowManager, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t xWindow() const {
+        const QWindow* handle = m_window->windowHandle();
+        return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(0);
+    }
+
+    // Adds the states to the unmapped window's _NET_WM_STATE, keeping those
+    // that are there (Qt adds its own to them when it maps the window).
+    void setBeforeMap() {
+        xcb_connection_t* c = xConnection();
+        const xcb_window_t window = xWindow();
+        if (!c || !window)
+            return;
+        const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+        const xcb_atom_t skip[2] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                    internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+        if (!state || !skip[0] || !skip[1])
+            return;
+        std::vector<xcb_atom_t> atoms;
+        const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+            if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+                const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+                atoms.assign(values, values + xcb_get_property_value_length(reply) / 4);
+            }
+            std::free(reply);
+        }
+        for (const xcb_atom_t a : skip) {
+            if (std::find(atoms.begin(), atoms.end(), a) == atoms.end())
+                atoms.push_back(a);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(atoms.size()),
+                            atoms.data());
+        xcb_flush(c);
+    }
+
+    // Asks the window manager to add the states to the shown window
+    // (_NET_WM_STATE_ADD, from a normal application).
+    void askWindowManager() {
+        xcb_connection_t* c = xConnection();
+        const xcb_window_t window = xWindow();
+        if (!c || !window || !m_window->isVisible())
+            return;
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = internAtom(c, "_NET_WM_STATE");
+        event.data.data32[0] = 1;
+        event.data.data32[1] = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+        event.data.data32[2] = internAtom(c, "_NET_WM_STATE_SKIP_PAGER");
+        event.data.data32[3] = 1;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(c);
+    }
+
+    QWidget* m_window;
+};
+
 class DesktopPlacement final : public WindowPlacement {
 public:
     void keepOnTop(QWidget* w) override { setOnTop(w, true); }
     void leaveTop(QWidget* w) override { setOnTop(w, false); }
+
+    void keepOutOfTaskbar(QWidget* w) override {
+        static constexpr const char* kOut = "lumbraOutOfTaskbar";
+        if (!w || w->property(kOut).toBool())
+            return;
+        w->setProperty(kOut, true);
+        new TaskbarSkipper(w);
+    }
+
+    void stackAbove(QWidget* w, QWidget* below) override {
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return;
+        if (!w || !below || w == below || !w->isVisible() || !below->isVisible() || !w->windowHandle() ||
+            !below->windowHandle())
+            return;
+        // A program cannot restack its windows on Wayland, and a window's
+        // parent is told when the window is mapped: the window is shown anew
+        // as a child of `below`, which the compositor maps on top and keeps
+        // above its parent.
+        w->hide();
+        w->windowHandle()->setTransientParent(below->window()->windowHandle());
+        w->show();
+    }
 
     void reserveTop(QWidget* w, const QRect& strip) override {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -403,13 +528,7 @@ public:
     }
 
 private:
-    static xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    }
+    static xcb_atom_t atom(xcb_connection_t* c, const char* name) { return internAtom(c, name); }
 
     static void setOnTop(QWidget* w, bool on) {
         if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)

@@ -106,6 +106,17 @@ public:
     // either keeps its place, its size and whether it is shown.
     virtual void keepOnTop(QWidget* window) = 0;
     virtual void leaveTop(QWidget* window) = 0;
+    // From now on task bars and pagers leave the window out whenever it is
+    // shown; how it takes the focus and the keyboard, and whether it is in
+    // the on-top band, stay as they are.
+    virtual void keepOutOfTaskbar(QWidget* window) = 0;
+    // Where the window system keeps no window above the others (Wayland),
+    // puts the shown `window` above the shown `below` as far as a program
+    // can: shows it anew as a window that belongs to `below`, which the
+    // window system stacks above `below`, also whenever the learner brings
+    // `below` forward. Where windows stay on top (X11) the on-top band keeps
+    // it above, and this does nothing.
+    virtual void stackAbove(QWidget* window, QWidget* below) = 0;
     // While `strip` is not empty, that strip along the top of the screen
     // (in the program's pixels; runtime::keepTopStrip gives it) is the
     // shown window's as a desktop panel's is: maximised windows of other
@@ -118,7 +129,11 @@ public:
 // The desktop's: the window's stay-on-top flag, changed on the window system's
 // window in place (a shown window stays up and is not created anew); the
 // strip reserved on X11 with the window's struts (_NET_WM_STRUT_PARTIAL and
-// _NET_WM_STRUT), and nowhere else.
+// _NET_WM_STRUT), and nowhere else. Out of the taskbar on X11 with the
+// window's _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER, set
+// before every map and asked for again once mapped; Wayland has no such
+// hint. Stacked above another window on Wayland as its child (xdg-shell's
+// parent), shown anew.
 std::unique_ptr<WindowPlacement> desktopPlacement();
 
 // ---- Random numbers -------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "shell/tipboxes.h"
 
 #include "common/vb.h"
+#include "platform/platform.h"
 #include "shell/artwork.h"
 
 #include <QResizeEvent>
@@ -149,6 +150,7 @@ Form38::Form38()
       }()) {
     // A fixed dialog frame, not shown in the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::placement().keepOutOfTaskbar(this);
 }
 
 Form25::Form25()

@@ -29,6 +29,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void examWindowFaults();
     void officeButtons();
     void taskPagesAndAnalysis();
+    void timeBarAboveTheWindowsBroughtForward();
     void startAnswering();
     void closeBoxes();
     void lockScreen_data();
@@ -896,6 +898,59 @@ void ExamRunTest::writtenExamDrawer() {
     QVERIFY(drawer->Label1->Caption().contains(QStringLiteral("第10套")));
     drawer->Command3_Click();
     QVERIFY(!isLoaded<Form44>() && form<Form43>()->Visible());
+}
+
+// Where no window stays on top (Wayland), the time bar goes above each
+// window that comes up during a run and above the window the learner
+// presses in, which the compositor brings forward; not above a window it is
+// above already, not above itself, not over an open box. (What the
+// compositor makes of it: tst_wayland.)
+void ExamRunTest::timeBarAboveTheWindowsBroughtForward() {
+    fake::Environment env;
+    startTraining(QStringLiteral("第1套"));
+    Form42* bar = form<Form42>();
+    Form16* exam = form<Form16>();
+    fake::Environment::settle();
+    using Stacked = QPair<QWidget*, QWidget*>;
+    QCOMPARE(env.placement.stacked, QList<Stacked>{Stacked(bar, exam)});
+
+    // A page button of the exam window, which the bar is above.
+    QTest::mouseClick(exam->Image14(0), Qt::LeftButton);
+    fake::Environment::settle();
+    QCOMPARE(exam->page(), 3);
+    QCOMPARE(env.placement.stacked.size(), 1);
+    QTest::mouseClick(bar->Label2, Qt::LeftButton); // 作答进度: the progress view comes up
+    fake::Environment::settle();
+    Form15* progress = form<Form15>();
+    QVERIFY(progress->Visible());
+    QCOMPARE(env.placement.stacked.last(), Stacked(bar, progress));
+    // Back to the exam window with a page button.
+    QTest::mouseClick(exam->Image13(2), Qt::LeftButton);
+    fake::Environment::settle();
+    QCOMPARE(exam->page(), 2);
+    QCOMPARE(env.placement.stacked.size(), 3);
+    QCOMPARE(env.placement.stacked.last(), Stacked(bar, exam));
+
+    // The exam window hidden and shown again comes up anew.
+    bar->Label6_Click();
+    bar->Label6_Click();
+    fake::Environment::settle();
+    QCOMPARE(env.placement.stacked.size(), 4);
+    QCOMPARE(env.placement.stacked.last(), Stacked(bar, exam));
+
+    // A window that comes up while a box is open stays under it; so does
+    // the window pressed in while a box is open.
+    env.messages.whileOpen = [&](const fake::Box&) {
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        progress->Hide();
+        progress->Show();
+        fake::Environment::settle();
+        box.hide();
+    };
+    platform::messages().show(exam, QStringLiteral("提示"), platform::MbOk, QString());
+    QCOMPARE(env.placement.stacked.size(), 4);
 }
 
 QTEST_MAIN(ExamRunTest)

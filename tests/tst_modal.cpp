@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,50 @@ void runOutOfTime(QStringList& seen) {
 class ModalTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The program's last window hidden while a box or a pop-up menu of it is
+    // open: the program lives while the box or menu is up and ends once it
+    // closes.
+    void endOnceTheLastBoxCloses_data() {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("message box") << false;
+        QTest::newRow("pop-up menu") << true;
+    }
+    void endOnceTheLastBoxCloses() {
+        QFETCH(bool, menu);
+        fake::Environment env;
+        const auto boxes = platform::desktopMessageBoxes();
+        platform::Services s = platform::services();
+        s.messages = boxes.get();
+        platform::install(s);
+        Form60* last = form<Form60>();
+        last->Show();
+        fake::Environment::settle();
+        int quitsWhileOpen = -1;
+        const auto hideLast = [&] {
+            last->Hide();
+            fake::Environment::settle(); // the end check, inside the box's loop
+            quitsWhileOpen = env.application.quits;
+        };
+        if (menu) {
+            QMenu popup;
+            popup.addAction(QStringLiteral("内容不可更改"));
+            QTimer::singleShot(0, &popup, [&] {
+                hideLast();
+                QTest::keyClick(&popup, Qt::Key_Escape);
+            });
+            popup.exec(last->mapToGlobal(QPoint(20, 20)));
+        } else {
+            whenBoxOpens([&](QMessageBox* box) {
+                hideLast();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            platform::messages().show(last, QStringLiteral("提示"), platform::MbOk, QString());
+        }
+        QCOMPARE(quitsWhileOpen, 0);
+        fake::Environment::settle();
+        QCOMPARE(env.application.quits, 1);
+    }
+
     // The smallest sequences that once deleted a window under its own
     // handler: a box left open while the run ends or its window is left.
     void boxOpenWhileItsWindowGoes_data() {

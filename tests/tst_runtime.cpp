@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -71,6 +73,23 @@ protected:
         g_log << QStringLiteral("FormA.Load");
         setCaption(QStringLiteral("甲窗口"));
     }
+};
+
+// Counts a window's shows; the second one, optionally, reaches the screen.
+class ShowCount : public QObject {
+public:
+    ShowCount(QWidget* w, bool secondReaches) : m_secondReaches(secondReaches) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && !e->spontaneous() && ++count == 2 && m_secondReaches)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_DontShowOnScreen, false);
+        return false;
+    }
+
+private:
+    bool m_secondReaches;
 };
 
 class FormB : public Form {
@@ -220,6 +239,39 @@ private Q_SLOTS:
         a->Hide();                          // a loaded, hidden window must not keep the program alive
         fake::Environment::settle();
         QCOMPARE(env.application.quits, 1);
+    }
+
+    // A window that Qt shows but the window system never puts on screen
+    // keeps the program only for a while: it is shown once more, and then
+    // the program ends; one that reaches the screen when shown again keeps it.
+    void windowThatNeverReachesTheScreen_data() {
+        QTest::addColumn<bool>("reachesWhenShownAgain");
+        QTest::newRow("never") << false;
+        QTest::newRow("when shown again") << true;
+    }
+    void windowThatNeverReachesTheScreen() {
+        QFETCH(bool, reachesWhenShownAgain);
+        fake::Environment env;
+        const int wait = Forms::setScreenWait(100);
+        const auto restore = qScopeGuard([wait] { Forms::setScreenWait(wait); });
+        FormA* a = form<FormA>();
+        a->Show();
+        FormB* b = form<FormB>();
+        b->setAttribute(Qt::WA_DontShowOnScreen); // shown to Qt, never to the screen
+        ShowCount shows(b, reachesWhenShownAgain);
+        b->Show();
+        a->Hide();
+        fake::Environment::settle();
+        QCOMPARE(env.application.quits, 0); // on its way
+        QTRY_COMPARE(shows.count, 2);
+        if (reachesWhenShownAgain) {
+            QTRY_VERIFY(b->windowHandle()->isExposed());
+            QTest::qWait(300);
+            QCOMPARE(env.application.quits, 0);
+        } else {
+            QTRY_COMPARE(env.application.quits, 1);
+            QCOMPARE(shows.count, 2);
+        }
     }
 
     void switchingWindowsInOneHandlerKeepsRunning() {

@@ -1,17 +1,28 @@
 // The program's windows under a real X server and window manager (Xvfb and
 // openbox at 1024x768), measured through the X server, not through Qt: the
 // study window's client area at its design place, the analysis window with
-// its frame on the screen when opened from either practice page, and no
-// window of the program left above the others once the analysis window is
-// closed. Skips, saying why, where Xvfb, openbox or xprop cannot be started.
+// its frame on the screen when opened from either practice page, no window
+// of the program left above the others once the analysis window is closed,
+// and the windows kept out of the taskbar carrying the states that task bars
+// and pagers read, the others not. Skips, saying why, where Xvfb, openbox or
+// xprop cannot be started.
+#include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
 #include "support/xsession.h"
 
+#include "answering/form31.h"
 #include "common/form.h"
+#include "exam/form16.h"
+#include "exam/form42.h"
+#include "exam/form43.h"
+#include "exam/form46.h"
+#include "exam/login.h"
 #include "practice/form40.h"
 #include "practice/form7.h"
+#include "shell/form60.h"
 #include "shell/form9.h"
+#include "shell/tipboxes.h"
 #include "study/form2.h"
 
 #include <QApplication>
@@ -131,11 +142,117 @@ QStringList windowsAbove() {
     return above;
 }
 
+// The states the window manager keeps on a window (_NET_WM_STATE), without
+// their prefix; empty before it has taken the window on.
+QStringList states(const QWidget* w) {
+    const QString managed = x(QStringLiteral("xprop"), {QStringLiteral("-id"), id(w), QStringLiteral("WM_STATE")});
+    if (!managed.contains(QLatin1String("Normal")))
+        return {};
+    const QString out = x(QStringLiteral("xprop"), {QStringLiteral("-id"), id(w), QStringLiteral("_NET_WM_STATE")});
+    QStringList found;
+    for (const QString& state : out.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
+        if (!state.trimmed().isEmpty())
+            found.append(state.trimmed().remove(QStringLiteral("_NET_WM_STATE_")));
+    }
+    found.sort();
+    // Listed as managed: a window without states has an empty property.
+    found.prepend(QStringLiteral("managed"));
+    return found;
+}
+
+using Opener = std::function<Form*()>;
+
+// A training run on set 1, with the exam window.
+Form16* trainingRun() {
+    examflow::startTraining(QStringLiteral("第1套"));
+    return form<Form16>();
+}
+
+// The main menu's way to the exam mode's login page.
+Form12* loginPage() {
+    form<Form60>()->Show();
+    form<Form60>()->Command4_Click();
+    form<Form43>()->Option1(1)->setValue(true);
+    form<Form43>()->Command4_Click();
+    return form<Form12>();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Opener)
 
 class WindowManagerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The windows the design keeps out of the taskbar, as the learner brings
+    // them up, and windows that are in it.
+    void taskbarStates_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList out{QStringLiteral("managed"), QStringLiteral("SKIP_PAGER"), QStringLiteral("SKIP_TASKBAR")};
+        const QStringList outAbove{QStringLiteral("managed"), QStringLiteral("ABOVE"), QStringLiteral("SKIP_PAGER"),
+                                   QStringLiteral("SKIP_TASKBAR")};
+        const QStringList listed{QStringLiteral("managed")};
+        QTest::newRow("time bar Form42") << Opener([] {
+            trainingRun();
+            return static_cast<Form*>(form<Form42>());
+        }) << outAbove;
+        QTest::newRow("exam window Form16") << Opener([] { return static_cast<Form*>(trainingRun()); }) << listed;
+        QTest::newRow("login page Form12") << Opener([] { return static_cast<Form*>(loginPage()); }) << out;
+        QTest::newRow("details page Form13") << Opener([] {
+            loginPage()->Image5_Click(); // the confirmation's default is Yes
+            return static_cast<Form*>(form<Form13>());
+        }) << out;
+        QTest::newRow("rules page Form14") << Opener([] {
+            loginPage()->Image5_Click();
+            form<Form13>()->Image4_Click();
+            return static_cast<Form*>(form<Form14>());
+        }) << out;
+        QTest::newRow("lock screen Form46")
+            << Opener([] {
+                   form<Form46>()->Show();
+                   return static_cast<Form*>(form<Form46>());
+               })
+            << QStringList{QStringLiteral("managed"), QStringLiteral("MAXIMIZED_HORZ"),
+                           QStringLiteral("MAXIMIZED_VERT"), QStringLiteral("SKIP_PAGER"),
+                           QStringLiteral("SKIP_TASKBAR")};
+        QTest::newRow("task analysis Form31") << Opener([] {
+            trainingRun()->Command4_Click(1);
+            return static_cast<Form*>(form<Form31>());
+        }) << out;
+        // Shown again over the exam window kept on top: lifted into the band
+        // while hidden, for which Qt makes a new X window.
+        QTest::newRow("task analysis Form31 lifted") << Opener([] {
+            Form16* exam = trainingRun();
+            exam->Command4_Click(1);
+            form<Form31>()->Hide();
+            exam->Check1(1)->click(); // "窗口总在最前"
+            exam->Command4_Click(1);
+            return static_cast<Form*>(form<Form31>());
+        }) << outAbove;
+        QTest::newRow("tip box Form38") << Opener([] {
+            form<Form38>()->Show();
+            return static_cast<Form*>(form<Form38>());
+        }) << out;
+        QTest::newRow("main menu Form60") << Opener([] {
+            form<Form60>()->Show();
+            return static_cast<Form*>(form<Form60>());
+        }) << listed;
+    }
+    void taskbarStates() {
+        if (!g_session->skipReason().isEmpty())
+            QSKIP(qPrintable(g_session->skipReason()));
+        QFETCH(Opener, open);
+        QFETCH(QStringList, expected);
+        fake::Environment env;
+        Form* w = open();
+        QVERIFY(w->Visible());
+        QTRY_VERIFY2_WITH_TIMEOUT(states(w) == expected, qPrintable(states(w).join(QLatin1Char(' '))), kWait);
+        // The states stay while the window is up.
+        QTest::qWait(200);
+        QCOMPARE(states(w), expected);
+    }
+
     void practiceUnderOpenbox() {
         if (!g_session->skipReason().isEmpty())
             QSKIP(qPrintable(g_session->skipReason()));

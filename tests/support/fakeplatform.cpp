@@ -108,6 +108,16 @@ void WindowPlacement::reserveTop(QWidget* w, const QRect& s) {
     m_desktop->reserveTop(w, s);
 }
 
+void WindowPlacement::keepOutOfTaskbar(QWidget* w) {
+    outOfTaskbar.append(w);
+    m_desktop->keepOutOfTaskbar(w);
+}
+
+void WindowPlacement::stackAbove(QWidget* w, QWidget* below) {
+    stacked.append(qMakePair(w, below));
+    m_desktop->stackAbove(w, below);
+}
+
 double Random::next() {
     if (values.empty())
         return 0.0;
