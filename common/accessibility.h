@@ -60,11 +60,6 @@ void announce(QWidget* source, const QString& text);
 // that follow them on screen).
 QWidget* paintedWords(QWidget* parent, const QRect& where, const QString& words);
 
-// What assistive technology reads of `w`, set only when it differs: Qt
-// raises a change event on every set, also of the same words.
-void setName(QWidget* w, const QString& name);
-void setDescription(QWidget* w, const QString& description);
-
 // Tells assistive technology that `list` moved its chosen item from row
 // `previous` to row `current` (-1: none): the two items' selected states,
 // and the new item as the focused object while the list has the focus.

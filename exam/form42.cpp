@@ -1,6 +1,7 @@
 #include "exam/form42.h"
 
 #include "answering/form20.h"
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/vb.h"
 #include "exam/examart.h"
@@ -84,6 +85,21 @@ void Form42::showEvent(QShowEvent* e) {
 void Form42::hideEvent(QHideEvent* e) {
     Form::hideEvent(e);
     runtime::reserveTopStrip(this, false);
+}
+
+void Form42::changeEvent(QEvent* e) {
+    Form::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // After the activation has put the focus on a button of the bar, which
+    // a screen reader presents first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isActiveWindow())
+                accessibility::announce(this, QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption()));
+        },
+        Qt::QueuedConnection);
 }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }

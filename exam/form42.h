@@ -48,4 +48,6 @@ protected:
     void closeBox() override { Label8_Click(); }
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    // Reached by the keyboard, the bar tells the time it shows.
+    void changeEvent(QEvent* e) override;
 };

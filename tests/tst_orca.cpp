@@ -16,6 +16,7 @@
 // Skips, saying why, where Xvfb, openbox, the session bus or Orca cannot be
 // started; under CI (CI set) it fails instead, since CI must run it.
 #include "support/fakeplatform.h"
+#include "support/xkeyboard.h"
 #include "support/xsession.h"
 
 #include "answering/form20.h"
@@ -384,10 +385,10 @@ public:
 
     // What Orca said from `from` on (up to `to`), utterance by utterance.
     QStringList spoken(qint64 from, qint64 to = -1) const {
-        // SPEECH OUTPUT: 'text' [voice=name] [{the voice's settings}], where
+        // SPEECH OUTPUT: 'text' [voice=name] [{the voice's settings}] (or [{…}]), where
         // the text may run over several lines, indented in the log.
         static const QRegularExpression utterance(
-            QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?(?:\\{[^\\n]*\\})?\\r?$"),
+            QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?(?:\\[?\\{[^\\n]*\\}\\]?)?\\r?$"),
             QRegularExpression::DotMatchesEverythingOption | QRegularExpression::MultilineOption);
         static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n *"));
         QStringList out;
@@ -513,14 +514,14 @@ bool active(QWidget* w) {
     return until([w] { return w->isVisible() && w->isActiveWindow(); });
 }
 
-// A key to the focused control. The desktop's bridge first offers it to the
-// screen reader's key listeners (Orca sees the keys as a learner types
-// them) and hands it on once they let it through: the key has done its work
-// when `done` holds.
+// A key typed on the X server's keyboard, which goes to the focused control
+// of the active window. The desktop's bridge first offers it to the screen
+// reader's key listeners (Orca sees the key as a learner types it, and reads
+// what follows in its light) and hands it on once they let it through: the
+// key has done its work when `done` holds.
 void key(Qt::Key k, Qt::KeyboardModifiers m, const std::function<bool()>& done) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, k, m);
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(xkeyboard::press(QKeyCombination(m, k)), "the X server's keyboard cannot be pressed");
     QVERIFY(until(done));
 }
 
