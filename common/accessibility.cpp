@@ -37,35 +37,45 @@ public:
         window->installEventFilter(this);
     }
 
-    // At once in the active window; in a window coming up, once it is
-    // active and has reported its focus.
-    void announce(const QString& text) {
+    // Right after the event that raised it, so that a screen reader has
+    // presented the focus that the same event moved (an arrow key sets an
+    // option and moves to it) and does not talk over it; in a window coming
+    // up, or one that lost the activation meanwhile, once it is active and
+    // has reported its focus. What `source` has to say and has not said yet
+    // gives way to its newer words.
+    void announce(const QWidget* source, const QString& text) {
+        m_waiting.removeIf([source](const Waiting& w) { return w.source == source; });
+        m_waiting.append({source, text});
         if (window()->isActiveWindow())
-            present(text);
-        else
-            m_waiting << text;
+            presentSoon();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == window() && e->type() == QEvent::WindowActivate && !m_waiting.isEmpty()) {
-            // After the activation has moved the focus into the window.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    const QStringList texts = std::exchange(m_waiting, {});
-                    if (window()->isVisible())
-                        for (const QString& t : texts)
-                            present(t);
-                },
-                Qt::QueuedConnection);
-        } else if (watched == window() && e->type() == QEvent::Hide) {
+        if (watched == window() && e->type() == QEvent::WindowActivate && !m_waiting.isEmpty())
+            presentSoon(); // after the activation has moved the focus into the window
+        else if (watched == window() && e->type() == QEvent::Hide)
             m_waiting.clear();
-        }
         return false;
     }
 
 private:
+    void presentSoon() {
+        if (m_queued)
+            return;
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_queued = false;
+                if (!window()->isVisible() || !window()->isActiveWindow())
+                    return;
+                for (const Waiting& w : std::exchange(m_waiting, {}))
+                    present(w.text);
+            },
+            Qt::QueuedConnection);
+    }
+
     // Shown anew with the text as its name: screen readers present a
     // notification as it appears, also when the same text comes twice.
     void present(const QString& text) {
@@ -76,7 +86,12 @@ private:
         QAccessible::updateAccessibility(&alert);
     }
 
-    QStringList m_waiting;
+    struct Waiting {
+        const QWidget* source; // only compared
+        QString text;
+    };
+    QList<Waiting> m_waiting;
+    bool m_queued = false;
 };
 
 // Words that a picture draws: text to assistive technology, nothing on
@@ -591,7 +606,7 @@ void announce(QWidget* source, const QString& text) {
     if (!announcer)
         announcer = new Announcer(window);
     // One line: a notification's name.
-    announcer->announce(text.simplified());
+    announcer->announce(source, text.simplified());
 }
 
 QWidget* paintedWords(QWidget* parent, const QRect& where, const QString& words) {

@@ -87,19 +87,18 @@ void Form42::hideEvent(QHideEvent* e) {
     runtime::reserveTopStrip(this, false);
 }
 
+// While the countdown runs (training counts no time), the bar reached tells
+// the time it shows, once for each time shown (the window manager may hand
+// the bar the activation twice as the exam window comes up); its ticks tell
+// nothing.
 void Form42::changeEvent(QEvent* e) {
     Form::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !Timer2->Enabled())
         return;
-    // After the activation has put the focus on a button of the bar, which
-    // a screen reader presents first.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isActiveWindow())
-                accessibility::announce(this, QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption()));
-        },
-        Qt::QueuedConnection);
+    const QString left = QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption());
+    if (left != m_toldLeft)
+        accessibility::announce(this, left);
+    m_toldLeft = left;
 }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }

@@ -48,6 +48,10 @@ protected:
     void closeBox() override { Label8_Click(); }
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    // Reached by the keyboard, the bar tells the time it shows.
+    // Reached by the keyboard while the countdown runs, the bar tells the
+    // time it shows.
     void changeEvent(QEvent* e) override;
+
+private:
+    QString m_toldLeft; // the time told last
 };

@@ -192,6 +192,8 @@ QAccessibleInterface* option(QAccessibleInterface* window, const QString& captio
 }
 
 using Scene = std::function<void()>;
+// The fakes of the test that runs a scene.
+fake::Environment* g_env = nullptr;
 // What must be heard, known once the scene has run.
 using Told = std::function<QString()>;
 
@@ -802,32 +804,43 @@ void AccessibilityTest::pageWordsAreHeard_data() {
     QTest::newRow("a task page") << Scene([] { examflow::startTraining(QStringLiteral("第1套")); })
                                  << Scene([] { form<Form16>()->Image14_Click(); })
                                  << QStringLiteral("^三、电子表格题（30分） 请在考生文件夹中完成作答.*$");
-    QTest::newRow("the time bar reached")
-        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); }) << Scene([] {
-               form<Form42>()->activateWindow();
-               QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
-           })
-        << QStringLiteral("^剩余119分60秒$");
+    const auto reachBar = Scene([] {
+        form<Form42>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
+    });
+    QTest::newRow("the time bar reached") << Scene([] {
+        examflow::startExam(*g_env, 0.1);
+        for (int i = 0; i < 3; ++i)
+            form<Form42>()->Timer2->fire();
+    }) << reachBar << QStringLiteral("^剩余119分57秒$");
+    QTest::newRow("the time bar of a training run reached: no time counted")
+        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); }) << reachBar << QString();
 }
 
 // What a page's picture says (the rules, the exam window's instructions and
 // points) is heard as the page comes up, and the time left as the learner
-// reaches the time bar: once, without flat review.
+// reaches the time bar while it counts: once, without flat review.
 void AccessibilityTest::pageWordsAreHeard() {
     QFETCH(Scene, before);
     QFETCH(Scene, act);
     QFETCH(QString, heard);
     fake::Environment env;
+    g_env = &env;
     Listener reader;
     before();
     fake::Environment::settle();
     reader.events.clear();
     act();
     fake::Environment::settle();
-    const QStringList told = reader.announcements();
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(QRegularExpression(heard).match(told.first()).hasMatch(), qPrintable(told.first()));
+    g_env = nullptr;
     QCOMPARE(reader.noise(), QStringList());
+    const QStringList told = reader.announcements();
+    if (heard.isEmpty()) {
+        QCOMPARE(told, QStringList());
+        return;
+    }
+    QVERIFY2(told.size() == 1, qPrintable(told.join(QLatin1String(" | "))));
+    QVERIFY2(QRegularExpression(heard).match(told.first()).hasMatch(), qPrintable(told.first()));
 }
 
 // The review's numbers say in words what their colours show; the legend's
