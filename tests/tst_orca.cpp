@@ -536,6 +536,10 @@ bool active(QWidget* w) {
     return until([w] { return w->isVisible() && w->isActiveWindow(); });
 }
 
+// Whether window T is loaded, shown and active now; a window not loaded is
+// left so (touching it would load it).
+template <class T> bool activeNow() { return isLoaded<T>() && form<T>()->isVisible() && form<T>()->isActiveWindow(); }
+
 // A key typed on the X server's keyboard, which goes to the focused control
 // of the active window. The desktop's bridge first offers it to the screen
 // reader's key listeners (Orca sees the key as a learner types it, and reads
@@ -862,7 +866,7 @@ void OrcaTest::walk_data() {
         {.once = fixed({QStringLiteral("第3套")}), .never = noSelection});
     row(
         "考试窗口: what it says heard on entering", [] { focus(form<Form10>()->Command2); },
-        [] { key(Qt::Key_Space, {}, [] { return active(form<Form16>()); }); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form16>(); }); },
         {.heard =
              fixed({QStringLiteral("本部分共20小题，每小题1分，共20分。"), QStringLiteral("选择题 20分"),
                     QStringLiteral("字处理 30分"), QStringLiteral("电子表格 30分"), QStringLiteral("演示文稿 20分")}),
@@ -915,7 +919,7 @@ void OrcaTest::walk_data() {
             clickOption(mode->Option1(1));
             focus(mode->Command4);
         },
-        [] { key(Qt::Key_Space, {}, [] { return active(form<Form12>()) && form<Form12>()->Text1->hasFocus(); }); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form12>() && form<Form12>()->Text1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("准考证号"), QStringLiteral("428736254718")})});
     row(
         "考生须知: the rules heard on entering",
@@ -924,7 +928,7 @@ void OrcaTest::walk_data() {
             QVERIFY(active(form<Form13>()));
             focus(form<Form13>()->Image4);
         },
-        [] { key(Qt::Key_Space, {}, [] { return active(form<Form14>()); }); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form14>(); }); },
         {.heard =
              fixed({QStringLiteral("考生须知"), QStringLiteral("二、"), QStringLiteral("三、"), QStringLiteral("四、"),
                     QStringLiteral("五、"), QStringLiteral("六、"), QStringLiteral("七、"),
