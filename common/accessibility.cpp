@@ -665,9 +665,10 @@ namespace {
 // while an event goes on, comes here like any other.
 class Gate {
 public:
+    // Never destroyed: objects may go after the program's statics.
     static Gate& instance() {
-        static Gate gate;
-        return gate;
+        static Gate* const gate = new Gate;
+        return *gate;
     }
 
     static void handle(QAccessibleEvent* e) { instance().pass(e); }

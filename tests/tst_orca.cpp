@@ -956,7 +956,9 @@ void OrcaTest::walk_data() {
             QCOMPARE(form<Form42>()->Label3->Caption(), QStringLiteral("52"));
         },
         [] {
-            // The window manager's part of Alt+Tab.
+            // What Alt+Tab to the bar does on a desktop whose window
+            // switcher offers it (openbox's leaves out a bar that is not in
+            // the taskbar): the window manager activates it.
             form<Form42>()->activateWindow();
             QVERIFY(active(form<Form42>()));
         },
