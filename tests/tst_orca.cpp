@@ -963,6 +963,13 @@ void OrcaTest::walk_data() {
             QVERIFY(active(form<Form42>()));
         },
         {.once = fixed({QStringLiteral("剩余119分52秒")})});
+    row("考试时间: the seconds go by without a word", none,
+        [] {
+            for (int i = 0; i < 3; ++i)
+                form<Form42>()->Timer2->fire();
+            QCOMPARE(form<Form42>()->Label3->Caption(), QStringLiteral("49"));
+        },
+        {.never = {QStringLiteral("秒"), QStringLiteral("4")}});
 }
 
 void OrcaTest::walk() {
