@@ -2,7 +2,6 @@
 
 #include "answering/answerart.h"
 #include "answering/answering.h"
-#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/vb.h"
 #include "exam/examrun.h"
@@ -95,10 +94,10 @@ void Form1::Form_Load() {
 void Form1::Label3_Click(int index) {
     for (int i = 1; i <= mockexam::kItems; ++i) {
         Label3(i)->setBackColor(kOther);
-        accessibility::setDescription(Label3(i), QString());
+        Label3(i)->setAccessibleDescription(QString());
     }
     Label3(index)->setBackColor(kSelected);
-    accessibility::setDescription(Label3(index), QStringLiteral("当前试题"));
+    Label3(index)->setAccessibleDescription(QStringLiteral("当前试题"));
     review(index);
 }
 

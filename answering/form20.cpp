@@ -179,7 +179,7 @@ void Form20::describeCard() {
             number->BackColor() == mockexam::kAnsweredBack ? QStringLiteral("已作答") : QStringLiteral("未作答");
         if (number->font().bold())
             status += QStringLiteral("，当前试题");
-        accessibility::setDescription(number, status);
+        number->setAccessibleDescription(status);
     }
 }
 
@@ -195,6 +195,8 @@ void Form20::showQuestion(int n) {
     Option1(3)->setCaption(s.OptionD(n));
     form<Form9>()->Text1->setText(answering::analysisText(s.Answer(n), s.Analysis(n)));
     describeCard();
+    // The learner hears which question came up.
+    accessibility::announce(Text1, QStringLiteral("第%1题 ").arg(n) + s.QuestionText(n));
 }
 
 void Form20::Label3_Click(int index) {

@@ -6,9 +6,17 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <optional>
 #include <utility>
 
 namespace accessibility {
@@ -29,46 +37,61 @@ public:
         window->installEventFilter(this);
     }
 
-    // At once in the active window; in a window coming up, once it is
-    // active and has reported its focus.
-    void announce(const QString& text) {
+    // Right after the event that raised it, so that a screen reader has
+    // presented the focus that the same event moved (an arrow key sets an
+    // option and moves to it) and does not talk over it; in a window coming
+    // up, or one that lost the activation meanwhile, once it is active and
+    // has reported its focus. What `source` has to say and has not said yet
+    // gives way to its newer words.
+    void announce(const QWidget* source, const QString& text) {
+        m_waiting.removeIf([source](const Waiting& w) { return w.source == source; });
+        m_waiting.append({source, text});
         if (window()->isActiveWindow())
-            present(text);
-        else
-            m_waiting << text;
+            presentSoon();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == window() && e->type() == QEvent::WindowActivate && !m_waiting.isEmpty()) {
-            // After the activation has moved the focus into the window.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    const QStringList texts = std::exchange(m_waiting, {});
-                    if (window()->isVisible())
-                        for (const QString& t : texts)
-                            present(t);
-                },
-                Qt::QueuedConnection);
-        } else if (watched == window() && e->type() == QEvent::Hide) {
+        if (watched == window() && e->type() == QEvent::WindowActivate && !m_waiting.isEmpty())
+            presentSoon(); // after the activation has moved the focus into the window
+        else if (watched == window() && e->type() == QEvent::Hide)
             m_waiting.clear();
-        }
         return false;
     }
 
 private:
+    void presentSoon() {
+        if (m_queued)
+            return;
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_queued = false;
+                if (!window()->isVisible() || !window()->isActiveWindow())
+                    return;
+                for (const Waiting& w : std::exchange(m_waiting, {}))
+                    present(w.text);
+            },
+            Qt::QueuedConnection);
+    }
+
     // Shown anew with the text as its name: screen readers present a
     // notification as it appears, also when the same text comes twice.
     void present(const QString& text) {
         hide();
-        setName(this, text);
+        setAccessibleName(text);
         show();
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
 
-    QStringList m_waiting;
+    struct Waiting {
+        const QWidget* source; // only compared
+        QString text;
+    };
+    QList<Waiting> m_waiting;
+    bool m_queued = false;
 };
 
 // Words that a picture draws: text to assistive technology, nothing on
@@ -342,6 +365,118 @@ public:
     }
 };
 
+// A one-line text field (an entry field, or a combo box's text field). Its
+// text is one run of attributes from its first character to its last: a
+// screen reader builds a line from the runs, and Qt's own interface gives
+// runs of no length, which lose the line's last character.
+class TextField final : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    explicit TextField(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (!field()->isReadOnly())
+            field()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = field()->isReadOnly();
+        s.editable = !field()->isReadOnly();
+        s.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+        s.selectableText = true;
+        // A combo box's field takes the typing while its box has the focus.
+        s.focused = field()->hasFocus();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text as the field shows it (a password field's masked).
+    QString shown() const {
+        return field()->echoMode() == QLineEdit::Normal ? field()->text() : field()->displayText();
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && field()->hasSelectedText()) {
+            *startOffset = field()->selectionStart();
+            *endOffset = field()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            field()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            field()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset)
+            return {};
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override {
+        // Measured from the caret, which Qt places with the field's scrolling.
+        const QString t = shown();
+        if (offset < 0 || offset >= t.size())
+            return {};
+        const QFontMetrics fm(field()->font());
+        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x =
+            caret.x() + fm.horizontalAdvance(t.left(offset)) - fm.horizontalAdvance(t.left(field()->cursorPosition()));
+        const QRect r(x, caret.y(), fm.horizontalAdvance(t.mid(offset, 1)), caret.height());
+        return QRect(field()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        field()->setCursorPosition(endIndex);
+        field()->setCursorPosition(startIndex);
+    }
+    // One run over the whole text; the field has no formats of its own.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = count;
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (field()->isReadOnly())
+            return;
+        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+};
+
 // A control that takes a Click: a push button, radio button, check box or
 // link, pressed through its own click so that every rule of the runtime holds.
 class Clickable final : public QAccessibleWidget {
@@ -448,6 +583,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new Window(w);
     if (className == QLatin1String("ComboBox"))
         return new Choice(static_cast<ComboBox*>(w));
+    if (className == QLatin1String("QLineEdit"))
+        return new TextField(static_cast<QLineEdit*>(w));
     if (className == QLatin1String("ListBox"))
         return new ItemList(static_cast<ListBox*>(w));
     if (className == QLatin1String("QListView") && comboOf(static_cast<QAbstractItemView*>(w)))
@@ -469,21 +606,11 @@ void announce(QWidget* source, const QString& text) {
     if (!announcer)
         announcer = new Announcer(window);
     // One line: a notification's name.
-    announcer->announce(text.simplified());
+    announcer->announce(source, text.simplified());
 }
 
 QWidget* paintedWords(QWidget* parent, const QRect& where, const QString& words) {
     return new PaintedWords(parent, where, words);
-}
-
-void setName(QWidget* w, const QString& name) {
-    if (w->accessibleName() != name)
-        w->setAccessibleName(name);
-}
-
-void setDescription(QWidget* w, const QString& description) {
-    if (w->accessibleDescription() != description)
-        w->setAccessibleDescription(description);
 }
 
 void reportChoice(QAbstractItemView* list, int previous, int current) {
@@ -532,70 +659,107 @@ bool pressLater(QWidget* control, std::function<void()> work) {
 
 namespace {
 
-// Where the events that pass go: a handler installed before the gate, or
-// (none) the desktop's bridge.
-QAccessible::UpdateHandler g_next = nullptr;
-
-void gate(QAccessibleEvent* e);
-
-void deliver(QAccessibleEvent* e) {
-    if (g_next) {
-        g_next(e);
-        return;
+// Every event the program raises comes here (Qt's update handler) and goes
+// on from here, or nowhere: to a handler installed before the gate, or to
+// the desktop's bridge. An event the gate raises itself, or one raised
+// while an event goes on, comes here like any other.
+class Gate {
+public:
+    // Never destroyed: objects may go after the program's statics.
+    static Gate& instance() {
+        static Gate* const gate = new Gate;
+        return *gate;
     }
-    // Qt hands an event to the platform's bridge only when no handler is
-    // installed: the gate steps aside for this one event.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(e);
-    QAccessible::installUpdateHandler(gate);
-}
 
-void gate(QAccessibleEvent* e) {
-    auto* w = qobject_cast<QWidget*>(e->object());
-    if (!w) {
-        deliver(e);
-        return;
-    }
-    // A name or description is news only when it differs from the last one
-    // told (Qt tells a button's or label's new text also when its
-    // accessible name is set apart, and every set of the same words).
-    const bool name = e->type() == QAccessible::NameChanged;
-    const char* told = name                                           ? "accessibilityNameTold"
-                       : e->type() == QAccessible::DescriptionChanged ? "accessibilityDescriptionTold"
-                                                                      : nullptr;
-    // A window that is not on screen raises nothing; its own hiding is news.
-    const bool windowHides = e->type() == QAccessible::ObjectHide && w->isWindow();
-    if (!w->window()->isVisible() && !windowHides) {
-        if (told)
-            w->setProperty(told, QVariant()); // what a reader may read on its own once shown
-        return;
-    }
-    if (told && e->child() < 0) {
-        QAccessibleInterface* a = e->accessibleInterface();
-        const QString now = a ? a->text(name ? QAccessible::Name : QAccessible::Description) : QString();
-        const QVariant before = w->property(told);
-        if (before.isValid() && before.toString() == now)
+    static void handle(QAccessibleEvent* e) { instance().pass(e); }
+
+    void setNext(QAccessible::UpdateHandler next) { m_next = next; }
+
+private:
+    // What was told of an object last: its name and description.
+    struct Told {
+        std::optional<QString> name, description;
+    };
+
+    void pass(QAccessibleEvent* e) {
+        if (!m_next && !QAccessible::isActive())
+            return; // nobody listens
+        auto* w = qobject_cast<QWidget*>(e->object());
+        if (!w) {
+            deliver(e);
             return;
-        w->setProperty(told, now);
-    }
-    if (e->type() == QAccessible::Focus) {
-        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-            // Only the list with the keyboard focus reports focus (Qt's list
-            // view reports every move of its current item).
-            if (!view->hasFocus())
-                return;
-            // A list that takes the focus gives it to its chosen item.
-            auto* list = qobject_cast<ListBox*>(view);
-            if (list && e->child() < 0 && list->currentRow() >= 0) {
-                QAccessibleEvent item(list, QAccessible::Focus);
-                item.setChild(list->currentRow());
-                deliver(&item);
-                return;
+        }
+        const bool naming =
+            e->child() < 0 && (e->type() == QAccessible::NameChanged || e->type() == QAccessible::DescriptionChanged);
+        // A window that is not on screen raises nothing; its own hiding is
+        // news. A reader reads its names anew once it is shown.
+        const bool windowHides = e->type() == QAccessible::ObjectHide && w->isWindow();
+        if (!w->window()->isVisible() && !windowHides) {
+            if (naming)
+                forget(w, e->type());
+            return;
+        }
+        // A name or description is news only when it differs from the last
+        // one told (Qt tells every set, also of the same words, and a
+        // button's or label's new text also when its name is set apart).
+        if (naming && !news(w, e))
+            return;
+        if (e->type() == QAccessible::Focus) {
+            if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+                // Only the list with the keyboard focus reports focus (Qt's
+                // list view reports every move of its current item).
+                if (!view->hasFocus())
+                    return;
+                // A list that takes the focus gives it to its chosen item.
+                auto* list = qobject_cast<ListBox*>(view);
+                if (list && e->child() < 0 && list->currentRow() >= 0) {
+                    QAccessibleEvent item(list, QAccessible::Focus);
+                    item.setChild(list->currentRow());
+                    pass(&item);
+                    return;
+                }
             }
         }
+        deliver(e);
     }
-    deliver(e);
-}
+
+    // Records what the event tells; whether it differs from what was told.
+    bool news(QObject* o, QAccessibleEvent* e) {
+        QAccessibleInterface* a = e->accessibleInterface();
+        const bool name = e->type() == QAccessible::NameChanged;
+        const QString now = a ? a->text(name ? QAccessible::Name : QAccessible::Description) : QString();
+        auto it = m_told.find(o);
+        if (it == m_told.end()) {
+            it = m_told.insert(o, {});
+            QObject::connect(o, &QObject::destroyed, [this, o] { m_told.remove(o); });
+        }
+        std::optional<QString>& told = name ? it->name : it->description;
+        if (told == now)
+            return false;
+        told = now;
+        return true;
+    }
+
+    void forget(QObject* o, QAccessible::Event type) {
+        const auto it = m_told.find(o);
+        if (it == m_told.end())
+            return;
+        (type == QAccessible::NameChanged ? it->name : it->description).reset();
+    }
+
+    void deliver(QAccessibleEvent* e) {
+        if (m_next) {
+            m_next(e);
+            return;
+        }
+        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+        if (QPlatformAccessibility* bridge = integration ? integration->accessibility() : nullptr)
+            bridge->notifyAccessibilityUpdate(e);
+    }
+
+    QAccessible::UpdateHandler m_next = nullptr;
+    QHash<const QObject*, Told> m_told;
+};
 
 } // namespace
 
@@ -605,9 +769,9 @@ void install() {
         return true;
     }();
     Q_UNUSED(installed);
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(gate);
-    if (before != gate)
-        g_next = before;
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Gate::handle);
+    if (before != Gate::handle)
+        Gate::instance().setNext(before);
 }
 
 } // namespace accessibility

@@ -47,11 +47,12 @@ QString closeAction();
 
 // Presents `text` to assistive technology as a notification of the window
 // of `source` (role Notification, named by the text, shown anew), so that a
-// screen reader speaks it without the learner moving there: at once in the
-// active window, and in a window that is coming up once it is active and
-// has reported its focus (a screen reader presents the window and its focus
-// first, and would talk over an earlier notification). Nothing happens
-// while that window is not on screen.
+// screen reader speaks it without the learner moving there: in the active
+// window right after the current event, and in a window that is coming up
+// once it is active and has reported its focus (a screen reader presents
+// the focus that an event moved first, and would talk over an earlier
+// notification). A newer text of the same source takes the place of one
+// not told yet. Nothing happens while that window is not on screen.
 void announce(QWidget* source, const QString& text);
 
 // Words that a picture in `parent` draws at `where`, given to assistive
@@ -59,11 +60,6 @@ void announce(QWidget* source, const QString& text);
 // read in the order of the parent's children (add them before the controls
 // that follow them on screen).
 QWidget* paintedWords(QWidget* parent, const QRect& where, const QString& words);
-
-// What assistive technology reads of `w`, set only when it differs: Qt
-// raises a change event on every set, also of the same words.
-void setName(QWidget* w, const QString& name);
-void setDescription(QWidget* w, const QString& description);
 
 // Tells assistive technology that `list` moved its chosen item from row
 // `previous` to row `current` (-1: none): the two items' selected states,

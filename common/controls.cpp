@@ -32,9 +32,9 @@ void Label::setTopic(const QString& topic) {
 
 void Label::updateName() {
     const QString c = text();
-    accessibility::setName(this, m_topic.isEmpty()       ? c
-                                 : c.trimmed().isEmpty() ? m_topic
-                                                         : m_topic + QStringLiteral("：") + c.trimmed());
+    setAccessibleName(m_topic.isEmpty()       ? c
+                      : c.trimmed().isEmpty() ? m_topic
+                                              : m_topic + QStringLiteral("：") + c.trimmed());
 }
 
 void showFocus(QStyleOption* option, const QWidget* control) {
@@ -125,7 +125,7 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 void CommandButton::setCaption(const QString& c) {
     setText(c);
-    accessibility::setName(this, c);
+    setAccessibleName(c);
 }
 
 void CommandButton::setBackColor(quint32 bgr) {
@@ -204,9 +204,43 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     : QRadioButton(shownCaption(caption), parent), m_caption(caption) {
     setAccessibleName(caption);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        settleTabStop();
         if (on && !m_silent)
             runtime::dispatchInput(this, m_click);
     });
+}
+
+void OptionButton::focusOutEvent(QFocusEvent* e) {
+    QRadioButton::focusOutEvent(e);
+    settleTabStop();
+}
+
+// Qt makes the option that takes the focus its group's one stop for Tab,
+// and keeps it there when the focus leaves it, when the program sets
+// another option or clears them all: Tab would enter the group on an option
+// that is not the chosen one.
+void OptionButton::settleTabStop() {
+    QWidget* container = parentWidget();
+    if (!container || !autoExclusive())
+        return;
+    QList<QRadioButton*> group;
+    QRadioButton* stop = nullptr;
+    for (QObject* c : container->children()) {
+        auto* b = qobject_cast<QRadioButton*>(c);
+        if (!b || !b->autoExclusive())
+            continue;
+        group << b;
+        if (b->isChecked())
+            stop = b;
+    }
+    // None chosen: the first the focus chain reaches.
+    for (QWidget* w = window()->nextInFocusChain(); !stop && w != window(); w = w->nextInFocusChain()) {
+        if (auto* b = qobject_cast<QRadioButton*>(w); b && group.contains(b))
+            stop = b;
+    }
+    for (QRadioButton* b : group)
+        b->setFocusPolicy(
+            Qt::FocusPolicy(b == stop ? b->focusPolicy() | Qt::TabFocus : b->focusPolicy() & ~Qt::TabFocus));
 }
 
 void OptionButton::initStyleOption(QStyleOptionButton* option) const {
@@ -217,7 +251,7 @@ void OptionButton::initStyleOption(QStyleOptionButton* option) const {
 void OptionButton::setCaption(const QString& c) {
     m_caption = c;
     setText(shownCaption(c));
-    accessibility::setName(this, c);
+    setAccessibleName(c);
 }
 
 void OptionButton::setValue(bool on) {
@@ -231,6 +265,7 @@ void OptionButton::setValue(bool on) {
         setAutoExclusive(false);
         setChecked(false);
         setAutoExclusive(true);
+        settleTabStop();
     }
     m_silent = false;
     if (on)
@@ -467,13 +502,21 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int) { picked(); });
 }
 
-// A pick leaves the box with the focus and the picked item selected in its
-// text field, whichever way it came: a screen reader reads the new item
-// there.
+// A pick leaves the box with the focus, whichever way it came. Its text
+// field's new text is the pick a screen reader reads: nothing in the field
+// is selected, so that the replaced text does not count as deleted by the
+// learner and the new one as selected.
 void ComboBox::picked() {
     setFocus(Qt::OtherFocusReason);
-    lineEdit()->selectAll();
     runtime::dispatchInput(this, m_click);
+}
+
+// Entering the box by Tab leaves its text unselected, as after a pick.
+void ComboBox::focusInEvent(QFocusEvent* e) {
+    const bool byKey = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                       e->reason() == Qt::ShortcutFocusReason;
+    QFocusEvent entered(e->type(), byKey ? Qt::OtherFocusReason : e->reason());
+    QComboBox::focusInEvent(&entered);
 }
 
 void ComboBox::initStyleOption(QStyleOptionComboBox* option) const {

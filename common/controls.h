@@ -4,7 +4,8 @@
 // - OptionButton: setValue(true) on an option that is not set sets it, clears
 //   the others of its container and runs its Click before returning; a click
 //   by the learner that sets it runs Click too. Click means "becomes set".
-//   setValue(false) clears it and raises nothing.
+//   setValue(false) clears it and raises nothing. Tab enters the options of
+//   a container on the one that is set, or on the first while none is.
 // - ListBox: setListIndex(i) selects position i and runs Click before it
 //   returns; a selection by the learner runs Click. Filling or clearing the
 //   list raises nothing. The selected item is always the current one: a
@@ -15,6 +16,7 @@
 //   Click. The wheel over the closed box does nothing. Typing, Enter in the
 //   text field, leaving it and setText() raise nothing, also when the typed
 //   text equals an item; setText() makes the item it names the current one.
+//   Neither entering the box nor a pick selects the text in its field.
 // - A pick through assistive technology (pick()) is a pick by the learner:
 //   as a click on the item it gives the list or box the focus and runs
 //   Click, and does nothing while the control's window is hidden or blocked
@@ -147,8 +149,12 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionButton* option) const override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // Tab enters the option group on its chosen option, or on its first
+    // while none is chosen.
+    void settleTabStop();
     Handler m_click;
     QString m_caption;
     bool m_silent = false;
@@ -263,6 +269,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
     void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void picked();

@@ -317,6 +317,17 @@ QRect examOfficeRect(int app) { return QRect(12 + app * 160, 60, 152, 36); }
 QRect examTaskBox() { return QRect(12, 108, 896, 454); }
 QRect examAnalysisRect() { return QRect(800, 574, 108, 32); }
 
+namespace {
+
+// The choice page's panel: the heading, the three lines and the tiles.
+QRect choicePanel(const QRect& r) { return QRect(12, 108, r.width() - 24, std::max(200, r.height() - 160)); }
+
+const QString kPaperParts[4] = {QStringLiteral("选择题"), QStringLiteral("字处理"), QStringLiteral("电子表格"),
+                                QStringLiteral("演示文稿")};
+const int kPaperPoints[4] = {20, 30, 30, 20};
+
+} // namespace
+
 void examPage(QPainter& p, const QRect& r, int page) {
     p.fillRect(r, QColor(244, 247, 251));
     // The tab strip.
@@ -331,17 +342,50 @@ void examPage(QPainter& p, const QRect& r, int page) {
     p.drawText(QRect(box.right() + 8, box.top() - 6, 140, box.height() + 12), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("窗口总在最前"));
 
+    const QList<PaintedWords> words = examPageWords(r, page);
     if (page == 1) {
-        const QRect panel(12, 108, r.width() - 24, std::max(200, r.height() - 160));
+        const QRect panel = choicePanel(r);
         p.setPen(QPen(QColor(190, 206, 228), 1));
         p.setBrush(Qt::white);
         p.drawRect(panel);
         p.setPen(kNavy);
         p.setFont(hei(16, true));
-        p.drawText(QRect(panel.left() + 32, panel.top() + 28, panel.width() - 64, 40), Qt::AlignLeft,
-                   QStringLiteral("一、选择题（20分）"));
+        p.drawText(words.at(0).rect, Qt::AlignLeft, words.at(0).text);
         p.setPen(kInk);
         p.setFont(song(12));
+        for (int i = 1; i <= 3; ++i)
+            p.drawText(words.at(i).rect, Qt::AlignLeft | Qt::AlignVCenter, words.at(i).text);
+        // The four parts of the paper as a row of tiles.
+        for (int i = 0; i < 4; ++i) {
+            const QRect tile = words.at(4 + i).rect;
+            p.setPen(Qt::NoPen);
+            p.setBrush(i == 0 ? QColor(214, 232, 252) : QColor(240, 244, 250));
+            p.drawRoundedRect(tile, 8, 8);
+            p.setPen(kNavy);
+            p.setFont(hei(12, true));
+            p.drawText(tile.adjusted(0, 10, 0, -40), Qt::AlignCenter, kPaperParts[i]);
+            p.setPen(QColor(200, 60, 20));
+            p.setFont(hei(14, true));
+            p.drawText(tile.adjusted(0, 40, 0, -8), Qt::AlignCenter, QStringLiteral("%1分").arg(kPaperPoints[i]));
+        }
+        return;
+    }
+    // A task page: the Office row, the title and the note under the task statement.
+    p.fillRect(QRect(r.left(), 52, r.width(), 52), QColor(236, 242, 250));
+    p.setPen(kNavy);
+    p.setFont(hei(12, true));
+    p.drawText(words.at(0).rect, Qt::AlignCenter, words.at(0).text);
+    p.setPen(QColor(90, 100, 120));
+    p.setFont(song(9));
+    p.drawText(words.at(1).rect, Qt::AlignLeft | Qt::AlignVCenter, words.at(1).text);
+}
+
+QList<PaintedWords> examPageWords(const QRect& r, int page) {
+    QList<PaintedWords> words;
+    if (page == 1) {
+        const QRect panel = choicePanel(r);
+        words.append(
+            {QRect(panel.left() + 32, panel.top() + 28, panel.width() - 64, 40), QStringLiteral("一、选择题（20分）")});
         const QStringList lines = {
             QStringLiteral("本部分共20小题，每小题1分，共20分。每小题给出的四个选项中只有一个是正确的。"),
             QStringLiteral("单击右上方的“开始作答”进入选择题作答界面，单击选项即可作答，可反复修改。"),
@@ -349,42 +393,28 @@ void examPage(QPainter& p, const QRect& r, int page) {
         };
         int y = panel.top() + 84;
         for (const QString& line : lines) {
-            p.drawText(QRect(panel.left() + 32, y, panel.width() - 64, 28), Qt::AlignLeft | Qt::AlignVCenter, line);
+            words.append({QRect(panel.left() + 32, y, panel.width() - 64, 28), line});
             y += 38;
         }
-        // The four parts of the paper as a row of tiles.
-        const QString parts[4] = {QStringLiteral("选择题"), QStringLiteral("字处理"), QStringLiteral("电子表格"),
-                                  QStringLiteral("演示文稿")};
-        const int points[4] = {20, 30, 30, 20};
         const int w = (panel.width() - 64 - 3 * 16) / 4;
         for (int i = 0; i < 4; ++i) {
-            const QRect tile(panel.left() + 32 + i * (w + 16), y + 24, w, 84);
-            p.setPen(Qt::NoPen);
-            p.setBrush(i == 0 ? QColor(214, 232, 252) : QColor(240, 244, 250));
-            p.drawRoundedRect(tile, 8, 8);
-            p.setPen(kNavy);
-            p.setFont(hei(12, true));
-            p.drawText(tile.adjusted(0, 10, 0, -40), Qt::AlignCenter, parts[i]);
-            p.setPen(QColor(200, 60, 20));
-            p.setFont(hei(14, true));
-            p.drawText(tile.adjusted(0, 40, 0, -8), Qt::AlignCenter, QStringLiteral("%1分").arg(points[i]));
+            words.append({QRect(panel.left() + 32 + i * (w + 16), y + 24, w, 84),
+                          QStringLiteral("%1 %2分").arg(kPaperParts[i]).arg(kPaperPoints[i])});
         }
-        return;
+        return words;
     }
-    // A task page: the Office row and the task statement below it.
     static const QString titles[5] = {QString(), QString(), QStringLiteral("二、字处理题（30分）"),
                                       QStringLiteral("三、电子表格题（30分）"),
                                       QStringLiteral("四、演示文稿题（20分）")};
-    p.fillRect(QRect(r.left(), 52, r.width(), 52), QColor(236, 242, 250));
-    p.setPen(kNavy);
-    p.setFont(hei(12, true));
-    p.drawText(QRect(examOfficeRect(2).right() + 16, 60, examActionRect().left() - examOfficeRect(2).right() - 24, 36),
-               Qt::AlignCenter, titles[page]);
-    p.setPen(QColor(90, 100, 120));
-    p.setFont(song(9));
-    p.drawText(
-        QRect(12, r.height() - 42, 760, 32), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("请在考生文件夹中完成作答，并按题目要求的文件名保存。单击“考生文件夹”打开本套题的素材。"));
+    if (page < 2 || page > 4)
+        return words;
+    words.append(
+        {QRect(examOfficeRect(2).right() + 16, 60, examActionRect().left() - examOfficeRect(2).right() - 24, 36),
+         titles[page]});
+    words.append(
+        {QRect(12, r.height() - 42, 760, 32),
+         QStringLiteral("请在考生文件夹中完成作答，并按题目要求的文件名保存。单击“考生文件夹”打开本套题的素材。")});
+    return words;
 }
 
 PictureButton::Painter examTab(const QString& words, bool active) {

@@ -45,6 +45,10 @@ QList<PaintedWords> rulesWords();
 
 // The exam window: page 1 choice, 2 字处理, 3 电子表格, 4 演示文稿.
 void examPage(QPainter& p, const QRect& r, int page);
+// The words that page's picture draws in `r`, in reading order: the choice
+// page's heading, its three lines and the points of the four parts; a task
+// page's title and the note below its task.
+QList<PaintedWords> examPageWords(const QRect& r, int page);
 PictureButton::Painter examTab(const QString& words, bool active);
 QRect examTabRect(int tab); // 0..3, left to right
 QRect examOnTopBox();

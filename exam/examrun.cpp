@@ -3,7 +3,6 @@
 #include "answering/form1.h"
 #include "answering/form20.h"
 #include "answering/form31.h"
-#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -209,7 +208,7 @@ void showProgress() {
 void showAnswered(Label* number, Shape* circle) {
     number->setForeColor(kAnsweredFore);
     number->setBackColor(kAnsweredBack);
-    accessibility::setDescription(number, QStringLiteral("已作答"));
+    number->setAccessibleDescription(QStringLiteral("已作答"));
     circle->setFillStyle(Shape::Solid);
     circle->setFillColor(kAnsweredBack);
 }

@@ -4,6 +4,7 @@
 #include "answering/demolinktable.h"
 #include "answering/form20.h"
 #include "answering/form31.h"
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -17,6 +18,7 @@
 
 #include <QFrame>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 using namespace mockexam;
 
@@ -74,11 +76,19 @@ Form16::Form16() {
         check->onClick([this] { Check1_Click(); });
         Check1.add(checkIndex[p], check);
 
+        // What the page's picture says, read where it stands: below the
+        // controls at the top.
+        const auto addWords = [this, frame, p] {
+            for (const examart::PaintedWords& w : examart::examPageWords(frame->rect(), p))
+                m_words[p - 1].append(accessibility::paintedWords(frame, w.rect, w.text));
+        };
+
         if (p == 1) {
             Image3 =
                 new PictureButton(frame, QStringLiteral("开始作答"), examart::examAction(QStringLiteral("开始作答")));
             Image3->setGeometry(examart::examActionRect());
             Image3->onClick([this] { Image3_Click(); });
+            addWords();
             continue;
         }
 
@@ -113,6 +123,9 @@ Form16::Form16() {
         analysis->setGeometry(examart::examAnalysisRect());
         analysis->onClick([this, k] { Command4_Click(k); });
         Command4.add(k, analysis);
+        addWords();
+        // The title stands in the row of the Office buttons, before the folder.
+        m_words[p - 1].first()->stackUnder(folder);
     }
     // The window opens on the choice page; the covered pages are hidden, so
     // the keyboard reaches only the page on screen.
@@ -141,8 +154,28 @@ void Form16::Form_Load() {
 bool Form16::makeExamineeFolder() { return examrun::makeAndEnterFolder(this, kExamineeFolder, kExamineeParent); }
 
 void Form16::showPage(int target) {
+    const bool turned = target != page();
     for (int p = 1; p <= 4; ++p)
         Frame(p)->setVisible(p == target);
+    if (turned)
+        tellPage();
+}
+
+// The words of the page on screen, to assistive technology: the learner
+// hears what the page says on entering the window and on turning to it.
+void Form16::tellPage() {
+    if (page() < 1)
+        return;
+    QStringList said;
+    for (const QWidget* w : std::as_const(m_words[page() - 1]))
+        said << w->accessibleName();
+    accessibility::announce(this, said.join(QLatin1Char(' ')));
+}
+
+void Form16::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    if (!e->spontaneous())
+        tellPage();
 }
 
 void Form16::Image16_Click() { showPage(1); }
@@ -245,5 +278,8 @@ void Form16::resizeEvent(QResizeEvent* e) {
     for (int p = 1; p <= 4; ++p) {
         Frame(p)->setGeometry(clientRect());
         pictures[p - 1]->setGeometry(Frame(p)->rect());
+        const QList<examart::PaintedWords> words = examart::examPageWords(Frame(p)->rect(), p);
+        for (int i = 0; i < words.size() && i < m_words[p - 1].size(); ++i)
+            m_words[p - 1].at(i)->setGeometry(words.at(i).rect);
     }
 }

@@ -57,9 +57,13 @@ protected:
     void closeBox() override;
     // The pages follow the window's size; their controls keep their places.
     void resizeEvent(QResizeEvent* e) override;
+    // Coming up, the window tells what its page says.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void showPage(int page);
+    void tellPage();
+    QList<QWidget*> m_words[4]; // the words each page's picture draws
     void startOffice(int app);
     bool makeExamineeFolder();
 };

@@ -1,6 +1,7 @@
 #include "exam/form42.h"
 
 #include "answering/form20.h"
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/topstrip.h"
 #include "common/vb.h"
@@ -79,6 +80,20 @@ void Form42::Form_Load() {
 }
 
 QRect Form42::firstInSight() const { return examart::timeBarClockAndButtons(); }
+
+// While the countdown runs (training counts no time), the bar reached tells
+// the time it shows, once for each time shown (the window manager may hand
+// the bar the activation twice as the exam window comes up); its ticks tell
+// nothing.
+void Form42::changeEvent(QEvent* e) {
+    Form::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !Timer2->Enabled())
+        return;
+    const QString left = QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption());
+    if (left != m_toldLeft)
+        accessibility::announce(this, left);
+    m_toldLeft = left;
+}
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }
 

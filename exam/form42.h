@@ -48,4 +48,10 @@ protected:
     void closeBox() override { Label8_Click(); }
     // Where the screen is too narrow for the bar: the clock and the buttons.
     QRect firstInSight() const override;
+    // Reached by the keyboard while the countdown runs, the bar tells the
+    // time it shows.
+    void changeEvent(QEvent* e) override;
+
+private:
+    QString m_toldLeft; // the time told last
 };

@@ -61,6 +61,8 @@ Form43::Form43() {
     Label2->setFont(vb::font(QStringLiteral("宋体"), 10.5));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setGeometry(vb::twipsRect(360, 4860, 8280, 600));
+    // The learner hears what the mode picked means.
+    Label2->setAnnounced(true);
 
     Command4 = new CommandButton(Frame1, QStringLiteral("确定"));
     Command4->setBackColor(0x00C0FFFF);

@@ -14,6 +14,7 @@
 #include "shell/artwork.h"
 
 #include <QFrame>
+#include <QShowEvent>
 
 using namespace mockexam;
 
@@ -169,6 +170,16 @@ Form14::Form14() : LoginPage(15360, 9570, examart::rulesBackground) {
     Image4 = hotSpot(QStringLiteral("退出"), examart::pageExit(), examart::exitPlate);
     Image4->onClick([this] { Image4_Click(); });
     Timer1 = new Timer(this, 100, true, [this] { Timer1_Timer(); });
+}
+
+void Form14::showEvent(QShowEvent* e) {
+    LoginPage::showEvent(e);
+    if (e->spontaneous())
+        return;
+    QStringList rules;
+    for (const examart::PaintedWords& w : examart::rulesWords())
+        rules << w.text;
+    accessibility::announce(this, rules.join(QLatin1Char(' ')));
 }
 
 void Form14::Timer1_Timer() {

@@ -77,4 +77,6 @@ public:
 
 protected:
     void exitPage() override { Image4_Click(); }
+    // Coming up, the page tells the rules its picture shows.
+    void showEvent(QShowEvent* e) override;
 };

@@ -144,7 +144,7 @@ void Form40::showCurrentItem() {
         Text1->setText(QStringLiteral("本章节暂无选择题。"));
         for (const auto& [i, o] : Optbutton) {
             o->setCaption(QString());
-            accessibility::setName(o, QStringLiteral("选项%1").arg(kLetters.at(i)));
+            o->setAccessibleName(QStringLiteral("选项%1").arg(kLetters.at(i)));
         }
         return;
     }
@@ -177,6 +177,9 @@ void Form40::cmd_Click(int index) {
         }
     }
     showCurrentItem();
+    // The learner hears which question came up (its stem starts with its number).
+    if (m_hasBank)
+        accessibility::announce(Text1, Text1->Text());
 }
 
 void Form40::Optbutton_Click(int /*index*/) {

@@ -44,9 +44,21 @@ ReviewNumber::ReviewNumber(QWidget* parent, int n) : Label(parent, QString::numb
     setBackColor(quizzes::kUnanswered);
 }
 
+void ReviewNumber::setCells(const Label* answer, const Label* key) {
+    m_answer = answer;
+    m_key = key;
+}
+
+QString ReviewNumber::status() const {
+    return m_answer && m_key ? quizzes::reviewStatusName(quizzes::reviewStatus(m_answer->Caption(), m_key->Caption()))
+                             : quizzes::reviewStatusName(quizzes::kUnanswered);
+}
+
 void ReviewNumber::setBackColor(quint32 bgr) {
     Label::setBackColor(bgr);
-    accessibility::setDescription(this, quizzes::reviewStatusName(bgr));
+    setAccessibleDescription(bgr == quizzes::kCurrent
+                                 ? status() + QStringLiteral("，") + quizzes::reviewStatusName(quizzes::kCurrent)
+                                 : quizzes::reviewStatusName(bgr));
 }
 
 Form3::Form3() {
@@ -95,6 +107,7 @@ Form3::Form3() {
         };
         Label4.add(n, cell(600, QStringLiteral("你选择的答案")));
         Label6.add(n, cell(840, QStringLiteral("本题正确答案")));
+        number->setCells(Label4(n), Label6(n));
     }
 
     // The legend: fixed captions and swatches; clicks on it do nothing. A
@@ -181,6 +194,19 @@ void Form3::Label3_Click(int index) {
     store().CurrentChoice = qint16(index);
     Label3(index)->setBackColor(quizzes::kCurrent);
     showReview(index);
+    tellReview(index);
+}
+
+void Form3::tellReview(int n) {
+    if (!Label3.has(n))
+        return;
+    const QString answer = Label4(n)->Caption();
+    QString told = store().QuestionText(n) + QLatin1Char(' ');
+    if (!answer.isEmpty())
+        told += Label10->Caption() + QStringLiteral("：") + answer + QStringLiteral("，");
+    told +=
+        Label104->Caption() + QStringLiteral("：") + Label6(n)->Caption() + QStringLiteral("。") + Label3(n)->status();
+    accessibility::announce(this, told);
 }
 
 void Form3::cmd_Click(int index) {
@@ -193,6 +219,7 @@ void Form3::cmd_Click(int index) {
             return;
     }
     showReview(s.CurrentChoice);
+    tellReview(s.CurrentChoice);
 }
 
 void Form3::Command5_Click() {

@@ -21,12 +21,21 @@ public:
 };
 
 // A question number. Its colour tells the question's status; its accessible
-// description says it in the legend's words.
+// description says it in the legend's words: right, wrong or unanswered as
+// its two cells show, and whether it is the current one.
 class ReviewNumber : public Label {
     Q_OBJECT
 public:
     ReviewNumber(QWidget* parent, int n);
     void setBackColor(quint32 bgr);
+    // The learner's answer and the key under the number.
+    void setCells(const Label* answer, const Label* key);
+    // Right, wrong or unanswered, in the legend's words.
+    QString status() const;
+
+private:
+    const Label* m_answer = nullptr;
+    const Label* m_key = nullptr;
 };
 
 class Form3 : public Form {
@@ -74,4 +83,7 @@ protected:
 
 private:
     void showReview(int n);
+    // Says which question the pane shows: its stem, the learner's answer,
+    // the key and whether it was right.
+    void tellReview(int n);
 };

@@ -1,5 +1,6 @@
 #include "quizzes/form4.h"
 
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -101,6 +102,9 @@ void Form4::showQuestion(int q) {
     Optbutton(1)->setCaption(s.OptionB(q));
     Optbutton(2)->setCaption(s.OptionC(q));
     Optbutton(3)->setCaption(s.OptionD(q));
+    // The learner hears which question came up (its stem starts with its
+    // number); nothing while the window loads hidden.
+    accessibility::announce(Text1, s.QuestionText(q));
 }
 
 void Form4::unselectOptions() {

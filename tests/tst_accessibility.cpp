@@ -19,6 +19,7 @@
 #include "content/library.h"
 #include "exam/form10.h"
 #include "exam/form16.h"
+#include "exam/form42.h"
 #include "exam/form43.h"
 #include "exam/login.h"
 #include "practice/form40.h"
@@ -36,6 +37,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -190,6 +192,10 @@ QAccessibleInterface* option(QAccessibleInterface* window, const QString& captio
 }
 
 using Scene = std::function<void()>;
+// The fakes of the test that runs a scene.
+fake::Environment* g_env = nullptr;
+// What must be heard, known once the scene has run.
+using Told = std::function<QString()>;
 
 // A window brought up, and one of its lists or combo boxes.
 struct Chooser {
@@ -197,6 +203,14 @@ struct Chooser {
     QWidget* control;
 };
 using ChooserOpener = std::function<Chooser()>;
+
+// A window brought up with the focus before an option group, and the option
+// that Tab must land on.
+struct TabInto {
+    QWidget* from;
+    QAbstractButton* lands;
+};
+using TabIntoOpener = std::function<TabInto()>;
 
 enum class PickBy { Click, DownKey, ItemPress, RowSelected };
 
@@ -270,7 +284,9 @@ QString focusOn(QAccessible::Role role, const QString& name) {
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
+Q_DECLARE_METATYPE(Told)
 Q_DECLARE_METATYPE(ChooserOpener)
+Q_DECLARE_METATYPE(TabIntoOpener)
 Q_DECLARE_METATYPE(PickBy)
 
 class AccessibilityTest : public QObject {
@@ -283,6 +299,14 @@ private Q_SLOTS:
     void walkthroughByScreenReader();
     void announcements_data();
     void announcements();
+    void whatComesUpIsHeard_data();
+    void whatComesUpIsHeard();
+    void optionsEnteredOnTheChoice_data();
+    void optionsEnteredOnTheChoice();
+    void textReadWhole_data() { screens::addRows(); }
+    void textReadWhole();
+    void pageWordsAreHeard_data();
+    void pageWordsAreHeard();
     void reviewStatusInWords();
     void answerCardStatusInWords();
     void tabOrderFollowsTheScreen_data();
@@ -496,7 +520,16 @@ void AccessibilityTest::walkthroughByScreenReader() {
     QCOMPARE(find(review, QStringLiteral("第1题"))->text(QAccessible::Description), QStringLiteral("做对试题"));
     QCOMPARE(find(review, QStringLiteral("第2题"))->text(QAccessible::Description), QStringLiteral("未做试题"));
     press(find(review, QStringLiteral("第3题")));
-    QCOMPARE(find(review, QStringLiteral("第3题"))->text(QAccessible::Description), QStringLiteral("当前试题"));
+    QCOMPARE(find(review, QStringLiteral("第3题"))->text(QAccessible::Description),
+             QStringLiteral("未做试题，当前试题"));
+    press(find(review, QStringLiteral("第1题")));
+    QCOMPARE(find(review, QStringLiteral("第1题"))->text(QAccessible::Description),
+             QStringLiteral("做对试题，当前试题"));
+    // The question reviewed is heard with the learner's answer and the key.
+    const QString answer = store().Answer(1);
+    QCOMPARE(reader.announcements().last(), (store().QuestionText(1) + QStringLiteral(" 你选择的答案：") + answer +
+                                             QStringLiteral("，本题正确答案：") + answer + QStringLiteral("。做对试题"))
+                                                .simplified());
     QCOMPARE(focusInHiddenWindows(), QStringList());
     QCOMPARE(env.application.quits, 0);
     QCOMPARE(reader.noise(), QStringList());
@@ -524,10 +557,6 @@ void AccessibilityTest::announcements_data() {
                                         << QStringList{QStringLiteral("恭喜您，选择正确！")};
     QTest::newRow("choice page: wrong") << Scene(choicePage(3, 2)) << Scene(choose(false))
                                         << QStringList{QStringLiteral("您的选择不正确，请重新选择！")};
-    QTest::newRow("choice page: the next item clears the verdict silently") << Scene([choicePage, choose] {
-        choicePage(3, 2)();
-        choose(false)();
-    }) << Scene([] { form<Form40>()->cmd(1)->click(); }) << QStringList{};
     const auto pane = [] {
         examflow::startTraining(QStringLiteral("第1套"));
         form<Form16>()->Image3_Click();
@@ -587,6 +616,233 @@ void AccessibilityTest::announcements() {
     QCOMPARE(reader.noise(), QStringList());
 }
 
+void AccessibilityTest::whatComesUpIsHeard_data() {
+    QTest::addColumn<Scene>("before");
+    QTest::addColumn<Scene>("act");
+    QTest::addColumn<Told>("heard");
+    const auto choicePage = [] {
+        Form2* w = form<Form2>();
+        w->Optton(3)->setValue(true);
+        w->List1->setListIndex(2);
+        w->Command1_Click();
+    };
+    const auto stem = [](int n) { return Told([n] { return store().QuestionText(n); }); };
+    QTest::newRow("choice page: 下一题 after a wrong answer") << Scene([choicePage] {
+        choicePage();
+        const int key = int(kLetters.indexOf(store().Answer(1)));
+        form<Form40>()->Optbutton((key + 1) % 4)->click();
+    }) << Scene([] { form<Form40>()->cmd(1)->click(); }) << stem(2);
+    QTest::newRow("choice page: 上一题") << Scene([choicePage] {
+        choicePage();
+        form<Form40>()->cmd(1)->click();
+    }) << Scene([] { form<Form40>()->cmd(0)->click(); })
+                                         << stem(1);
+    const auto pane = [] {
+        examflow::startTraining(QStringLiteral("第1套"));
+        form<Form16>()->Image3_Click();
+    };
+    QTest::newRow("answer pane: 下一题") << Scene(pane) << Scene([] { form<Form20>()->Image2(1)->click(); })
+                                         << Told([] { return QStringLiteral("第2题 ") + store().QuestionText(2); });
+    QTest::newRow("answer pane: a card number")
+        << Scene(pane) << Scene([] { form<Form20>()->Label3(5)->click(); })
+        << Told([] { return QStringLiteral("第5题 ") + store().QuestionText(5); });
+    QTest::newRow("unit quiz: 下一题") << Scene([] { form<Form4>()->Show(); })
+                                       << Scene([] { form<Form4>()->cmd(1)->click(); }) << stem(2);
+    QTest::newRow("unit quiz: a unit picked")
+        << Scene([] { form<Form4>()->Show(); }) << Scene([] { form<Form4>()->Combo1->pick(3); }) << stem(1);
+    QTest::newRow("mode chooser: the exam mode picked")
+        << Scene([] { form<Form43>()->Show(); }) << Scene([] { form<Form43>()->Option1(1)->click(); })
+        << Told([] { return QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。"); });
+    QTest::newRow("review: an unanswered number")
+        << Scene([] {
+               Form4* w = form<Form4>();
+               w->Show();
+               w->Optbutton(int(kLetters.indexOf(store().Answer(1))))->click();
+               w->Command1->click();
+           })
+        << Scene([] { form<Form3>()->Label3(2)->click(); }) << Told([] {
+               return store().QuestionText(2) + QStringLiteral(" 本题正确答案：") + store().Answer(2) +
+                      QStringLiteral("。未做试题");
+           });
+    QTest::newRow("review: 下一题 after a wrong answer") << Scene([] {
+        Form4* w = form<Form4>();
+        w->Show();
+        w->cmd(1)->click();
+        w->Optbutton((int(kLetters.indexOf(store().Answer(2))) + 1) % 4)->click();
+        w->Command1->click();
+    }) << Scene([] { form<Form3>()->cmd(1)->click(); }) << Told([] {
+        return store().QuestionText(2) + QStringLiteral(" 你选择的答案：") + store().UserAnswer(2) +
+               QStringLiteral("，本题正确答案：") + store().Answer(2) + QStringLiteral("。做错试题");
+    });
+}
+
+// A press that puts a new question on screen (a move, a card number, a unit
+// picked, a review number) or changes what a label explains is heard once:
+// one notification with the question's stem, or the explanation.
+void AccessibilityTest::whatComesUpIsHeard() {
+    QFETCH(Scene, before);
+    QFETCH(Scene, act);
+    QFETCH(Told, heard);
+    fake::Environment env;
+    Listener reader;
+    before();
+    fake::Environment::settle();
+    reader.events.clear();
+    act();
+    fake::Environment::settle();
+    QCOMPARE(reader.announcements(), QStringList{heard().simplified()});
+    QCOMPARE(reader.noise(), QStringList());
+}
+
+void AccessibilityTest::optionsEnteredOnTheChoice_data() {
+    QTest::addColumn<TabIntoOpener>("open");
+    QTest::newRow("学习科目: the subject chosen at the load") << TabIntoOpener([] {
+        Form2* w = form<Form2>();
+        w->Show();
+        return TabInto{w->Text1, w->Optton(1)};
+    });
+    QTest::newRow("mode chooser: the exam mode chosen") << TabIntoOpener([] {
+        Form43* w = form<Form43>();
+        w->Show();
+        w->Option1(1)->click();
+        return TabInto{w->Command3, w->Option1(1)};
+    });
+    QTest::newRow("answer pane: (A) on the next question") << TabIntoOpener([] {
+        examflow::startTraining(QStringLiteral("第1套"));
+        form<Form16>()->Image3_Click();
+        Form20* w = form<Form20>();
+        QTest::mouseClick(w->Option1(3), Qt::LeftButton, {}, QPoint(6, w->Option1(3)->height() / 2));
+        w->Image2(1)->click();
+        return TabInto{w->Text1, w->Option1(0)};
+    });
+    QTest::newRow("choice page: (A) on the next question") << TabIntoOpener([] {
+        Form2* study = form<Form2>();
+        study->Optton(3)->setValue(true);
+        study->List1->setListIndex(2);
+        study->Command1_Click();
+        Form40* w = form<Form40>();
+        QTest::mouseClick(w->Optbutton(2), Qt::LeftButton, {}, QPoint(6, w->Optbutton(2)->height() / 2));
+        w->cmd(1)->click();
+        return TabInto{w->Text1, w->Optbutton(0)};
+    });
+    QTest::newRow("unit quiz: the answer given, back on its question") << TabIntoOpener([] {
+        Form4* w = form<Form4>();
+        w->Show();
+        QTest::mouseClick(w->Optbutton(2), Qt::LeftButton, {}, QPoint(6, w->Optbutton(2)->height() / 2));
+        w->cmd(1)->click();
+        QTest::mouseClick(w->Optbutton(0), Qt::LeftButton, {}, QPoint(6, w->Optbutton(0)->height() / 2));
+        w->cmd(0)->click();
+        return TabInto{w->Text1, w->Optbutton(2)};
+    });
+}
+
+// Tab enters an option group on its chosen option, or on its first while
+// none is chosen, whichever option had the focus before: a screen reader
+// says the chosen one, and Space there changes nothing.
+void AccessibilityTest::optionsEnteredOnTheChoice() {
+    QFETCH(TabIntoOpener, open);
+    fake::Environment env;
+    const TabInto t = open();
+    fake::Environment::settle();
+    QWidget* window = t.from->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    t.from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.from, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.lands);
+    const bool chosen = t.lands->isChecked();
+    QTest::keyClick(t.lands, Qt::Key_Space);
+    QVERIFY(t.lands->isChecked());
+    if (chosen) {
+        // Shift+Tab out and Tab in again: the same option.
+        QTest::keyClick(t.lands, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t.lands);
+    }
+}
+
+// Every text box and field reads whole: a screen reader builds a line from
+// the runs of text attributes, which must cover the text from its first
+// character to its last.
+void AccessibilityTest::textReadWhole() {
+    QFETCH(Opener, open);
+    fake::Environment env;
+    Form* f = open();
+    f->Show();
+    fake::Environment::settle();
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QAccessibleTextInterface* text = a ? a->textInterface() : nullptr;
+        if (!text || (!qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QLineEdit*>(w)))
+            continue;
+        const int count = text->characterCount();
+        for (int offset = 0; offset < count;) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && end > offset, qPrintable(QStringLiteral("%1: the run at %2 is %3-%4 of %5")
+                                                                     .arg(describe(w))
+                                                                     .arg(offset)
+                                                                     .arg(start)
+                                                                     .arg(end)
+                                                                     .arg(count)));
+            offset = end;
+        }
+    }
+}
+
+void AccessibilityTest::pageWordsAreHeard_data() {
+    QTest::addColumn<Scene>("before");
+    QTest::addColumn<Scene>("act");
+    QTest::addColumn<QString>("heard"); // a pattern
+    QTest::newRow("the rules page") << Scene([] {}) << Scene([] { form<Form14>()->Show(); })
+                                    << QStringLiteral("^一、.*二、.*三、.*四、.*五、.*六、.*七、.*选择题\\D*20分.*"
+                                                      "字处理题\\D*30分.*电子表格题\\D*30分.*演示文稿题\\D*20分.*"
+                                                      "120分钟$");
+    QTest::newRow("the exam window") << Scene([] {}) << Scene([] { examflow::startTraining(QStringLiteral("第1套")); })
+                                     << QStringLiteral("^一、选择题（20分） 本部分共20小题.*选择题 20分 字处理 30分 "
+                                                       "电子表格 30分 演示文稿 20分$");
+    QTest::newRow("a task page") << Scene([] { examflow::startTraining(QStringLiteral("第1套")); })
+                                 << Scene([] { form<Form16>()->Image14_Click(); })
+                                 << QStringLiteral("^三、电子表格题（30分） 请在考生文件夹中完成作答.*$");
+    const auto reachBar = Scene([] {
+        form<Form42>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
+    });
+    QTest::newRow("the time bar reached") << Scene([] {
+        examflow::startExam(*g_env, 0.1);
+        for (int i = 0; i < 3; ++i)
+            form<Form42>()->Timer2->fire();
+    }) << reachBar << QStringLiteral("^剩余119分57秒$");
+    QTest::newRow("the time bar of a training run reached: no time counted")
+        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); }) << reachBar << QString();
+}
+
+// What a page's picture says (the rules, the exam window's instructions and
+// points) is heard as the page comes up, and the time left as the learner
+// reaches the time bar while it counts: once, without flat review.
+void AccessibilityTest::pageWordsAreHeard() {
+    QFETCH(Scene, before);
+    QFETCH(Scene, act);
+    QFETCH(QString, heard);
+    fake::Environment env;
+    g_env = &env;
+    Listener reader;
+    before();
+    fake::Environment::settle();
+    reader.events.clear();
+    act();
+    fake::Environment::settle();
+    g_env = nullptr;
+    QCOMPARE(reader.noise(), QStringList());
+    const QStringList told = reader.announcements();
+    if (heard.isEmpty()) {
+        QCOMPARE(told, QStringList());
+        return;
+    }
+    QVERIFY2(told.size() == 1, qPrintable(told.join(QLatin1String(" | "))));
+    QVERIFY2(QRegularExpression(heard).match(told.first()).hasMatch(), qPrintable(told.first()));
+}
+
 // The review's numbers say in words what their colours show; the legend's
 // swatches are named by what they mean.
 void AccessibilityTest::reviewStatusInWords() {
@@ -609,12 +865,15 @@ void AccessibilityTest::reviewStatusInWords() {
     QCOMPARE(status(1), QStringLiteral("做对试题"));
     QCOMPARE(status(2), QStringLiteral("做错试题"));
     QCOMPARE(status(3), QStringLiteral("未做试题"));
+    // The current number says so, and still whether it was right.
     r->Label3(7)->click();
-    QCOMPARE(status(7), QStringLiteral("当前试题"));
+    QCOMPARE(status(7), QStringLiteral("未做试题，当前试题"));
     QCOMPARE(status(1), QStringLiteral("做对试题"));
     r->Label3(1)->click();
-    QCOMPARE(status(1), QStringLiteral("当前试题"));
+    QCOMPARE(status(1), QStringLiteral("做对试题，当前试题"));
     QCOMPARE(status(7), QStringLiteral("未做试题"));
+    r->Label3(2)->click();
+    QCOMPARE(status(2), QStringLiteral("做错试题，当前试题"));
     const QList<QPair<Label*, QString>> legend{{r->Label59, QStringLiteral("当前试题")},
                                                {r->Label63, QStringLiteral("未做试题")},
                                                {r->Label65, QStringLiteral("做对试题")},
@@ -769,8 +1028,8 @@ void AccessibilityTest::everyPickIsHeard_data() {
 
 // Each pick, whichever way it comes, leaves the new item the one selected,
 // the control with the focus, and the new item told: a list's as the
-// focused item, a combo box's as the selected text of its field (what a
-// screen reader reads of an editable box).
+// focused item, a combo box's as the new text of its field (what a screen
+// reader reads of an editable box).
 void AccessibilityTest::everyPickIsHeard() {
     QFETCH(ChooserOpener, open);
     QFETCH(PickBy, how);
@@ -825,7 +1084,18 @@ void AccessibilityTest::everyPickIsHeard() {
         }
         QCOMPARE(told, (QList<int>{from, to}));
     } else {
-        QCOMPARE(box->lineEdit()->selectedText(), item);
+        // The field's new text is told, and nothing in it is selected: a
+        // screen reader reads the text put in, and neither a deletion nor a
+        // selection of the learner's.
+        QCOMPARE(box->lineEdit()->text(), item);
+        QVERIFY(!box->lineEdit()->hasSelectedText());
+        int told = 0;
+        for (const Event& e : reader.events) {
+            QVERIFY(e.object != box->lineEdit() || e.type != QAccessible::TextSelectionChanged);
+            told += e.object == box->lineEdit() &&
+                    (e.type == QAccessible::TextUpdated || e.type == QAccessible::TextInserted);
+        }
+        QCOMPARE(told, 1);
     }
     QCOMPARE(reader.noise(), QStringList());
 }

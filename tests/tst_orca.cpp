@@ -4,18 +4,25 @@
 // with speech going nowhere and its debug log as the record of what it would
 // have said. The test process is the program, on that X server with its
 // accessibility bridge on; it walks chapter practice, the unit quiz and the
-// mock exam with keys and clicks, and picks items through AT-SPI from another
-// process as a screen reader's user does (tests/support/atspitool.py).
+// mock exam as a learner does with the keyboard (Tab, Shift+Tab, the arrows,
+// Space, typed on the X server's keyboard so that Orca sees every key), with
+// clicks where the walk only moves on, and picks items through AT-SPI from
+// another process as a screen reader's user does
+// (tests/support/atspitool.py).
 //
 // Each row of the table is one step of that walk, in order: what the learner
-// does, and what Orca must say for it (or what AT-SPI must read). A step's
-// utterances are those Orca speaks after it, until Orca has handled every
-// event the program sent for it: the test then sends a fence (an event of an
-// object of its own) and waits until Orca has dequeued it.
+// does, and what Orca must say for it: texts it says, texts it says in
+// exactly one utterance (a new question, a pick), texts it never says (a
+// selection that is none of the learner's, an option that is not the chosen
+// one); or what AT-SPI must read. A step's utterances are those Orca speaks
+// after it, until Orca has handled every event the program sent for it: the
+// test then sends a fence (an event of an object of its own) and waits until
+// Orca has dequeued it.
 //
 // Skips, saying why, where Xvfb, openbox, the session bus or Orca cannot be
 // started; under CI (CI set) it fails instead, since CI must run it.
 #include "support/fakeplatform.h"
+#include "support/xkeyboard.h"
 #include "support/xsession.h"
 
 #include "answering/form20.h"
@@ -24,6 +31,7 @@
 #include "common/itemstore.h"
 #include "exam/form10.h"
 #include "exam/form16.h"
+#include "exam/form42.h"
 #include "exam/form43.h"
 #include "exam/login.h"
 #include "practice/form40.h"
@@ -48,12 +56,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -384,10 +396,10 @@ public:
 
     // What Orca said from `from` on (up to `to`), utterance by utterance.
     QStringList spoken(qint64 from, qint64 to = -1) const {
-        // SPEECH OUTPUT: 'text' [voice=name] [{the voice's settings}], where
+        // SPEECH OUTPUT: 'text' [voice=name] [{the voice's settings}] (or [{…}]), where
         // the text may run over several lines, indented in the log.
         static const QRegularExpression utterance(
-            QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?(?:\\{[^\\n]*\\})?\\r?$"),
+            QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?(?:\\[?\\{[^\\n]*\\}\\]?)?\\r?$"),
             QRegularExpression::DotMatchesEverythingOption | QRegularExpression::MultilineOption);
         static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n *"));
         QStringList out;
@@ -426,8 +438,12 @@ public:
             ms);
     }
 
-    // Waits until Orca has said every text of `heard` from `from` on, or has
-    // handled all the program sent without saying them.
+    // Waits until Orca has handled every event the program sent from `from`
+    // on, and then until it has said every text of `heard` or half a
+    // second has passed: what Orca does right after the program's last
+    // event (a window's focus presented once its activation is handled, a
+    // notification waiting for it) comes next. Then once more until Orca
+    // has caught up, so that nothing said twice goes unseen.
     void waitHeard(qint64 from, const QStringList& heard) {
         const auto said = [&] {
             const QString all = spoken(from).join(QLatin1Char('\n'));
@@ -437,12 +453,9 @@ public:
             }
             return true;
         };
-        if (said())
-            return;
         fence();
-        // What Orca does right after the program's last event (a window's
-        // focus presented once its activation is handled) comes next.
         until(said, 500);
+        fence();
     }
 
 private:
@@ -462,8 +475,18 @@ private:
 // ---- The walk ------------------------------------------------------------------
 
 enum class Check {
-    Heard, // Orca says every text after the step
-    Read,  // AT-SPI reads every text (the test reads up to an object)
+    Heard, // what Orca says after the step
+    Read,  // what AT-SPI reads (the test reads up to an object)
+};
+
+// Texts known once the walk has come to them (a question's stem).
+using Texts = std::function<QStringList()>;
+
+// What a step must give.
+struct Expect {
+    Texts heard = {};       // each said, or read (Check::Read)
+    Texts once = {};        // each said in exactly one utterance
+    QStringList never = {}; // none of them said
 };
 
 using Step = std::function<void()>;
@@ -513,14 +536,18 @@ bool active(QWidget* w) {
     return until([w] { return w->isVisible() && w->isActiveWindow(); });
 }
 
-// A key to the focused control. The desktop's bridge first offers it to the
-// screen reader's key listeners (Orca sees the keys as a learner types
-// them) and hands it on once they let it through: the key has done its work
-// when `done` holds.
+// Whether window T is loaded, shown and active now; a window not loaded is
+// left so (touching it would load it).
+template <class T> bool activeNow() { return isLoaded<T>() && form<T>()->isVisible() && form<T>()->isActiveWindow(); }
+
+// A key typed on the X server's keyboard, which goes to the focused control
+// of the active window. The desktop's bridge first offers it to the screen
+// reader's key listeners (Orca sees the key as a learner types it, and reads
+// what follows in its light) and hands it on once they let it through: the
+// key has done its work when `done` holds.
 void key(Qt::Key k, Qt::KeyboardModifiers m, const std::function<bool()>& done) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, k, m);
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(xkeyboard::press(QKeyCombination(m, k)), "the X server's keyboard cannot be pressed");
     QVERIFY(until(done));
 }
 
@@ -540,10 +567,41 @@ void clickOption(QAbstractButton* option) {
 // The option (0 to 3) of the key of item `question` in the item store.
 int keyOption(int question) { return int(QStringLiteral("ABCD").indexOf(store().Answer(question))); }
 
+// The focus put on a control of the active window, as Tab puts it.
+void focus(QWidget* w) {
+    QVERIFY(w && w->isVisible());
+    w->setFocus(Qt::TabFocusReason);
+    QVERIFY(until([w] { return w->hasFocus(); }));
+}
+
+// A click on item `row` of a list.
+void clickItem(QListWidget* list, int row) {
+    QVERIFY(list && row < list->count());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    QVERIFY(until([list, row] { return list->currentRow() == row; }));
+}
+
+Texts fixed(const QStringList& texts) {
+    return [texts] { return texts; };
+}
+
+// What a text box shows, as one line: what a notification of it says.
+Texts shown(const std::function<TextBox*()>& box) {
+    return [box] { return QStringList{box()->Text().simplified()}; };
+}
+
+// The first line a text box shows: what a screen reader reads on entering it.
+QString firstLine(const TextBox* box) {
+    const QTextBlock block = box->document()->firstBlock();
+    const QTextLine line = block.layout() ? block.layout()->lineAt(0) : QTextLine();
+    return line.isValid() ? block.text().mid(line.textStart(), line.textLength()).trimmed() : block.text();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(Check)
+Q_DECLARE_METATYPE(Expect)
 
 class OrcaTest : public QObject {
     Q_OBJECT
@@ -585,59 +643,96 @@ void OrcaTest::walk_data() {
     QTest::addColumn<Step>("before"); // unheard: brings the learner to the step
     QTest::addColumn<Step>("step");
     QTest::addColumn<Check>("check");
-    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<Expect>("expect");
 
     const auto none = Step([] {});
-    const auto row = [](const char* name, Step before, Step step, QStringList heard, Check check = Check::Heard) {
-        QTest::newRow(name) << before << step << check << heard;
+    const auto row = [](const char* name, Step before, Step step, Expect expect, Check check = Check::Heard) {
+        QTest::newRow(name) << before << step << check << expect;
     };
+    const QStringList noSelection{QStringLiteral("Selection"), QStringLiteral("selected")};
 
-    // Chapter practice: the study window with Word's chapters.
+    // The study window, opened from the main menu: its outline box has the
+    // focus, the first subject is chosen.
+    row(
+        "学习科目: the outline read whole", [] { form<Form60>()->Show(); },
+        [] {
+            QVERIFY(active(form<Form60>()));
+            click(form<Form60>()->Command2);
+            QVERIFY(active(form<Form2>()));
+            QVERIFY(until([] { return form<Form2>()->Text1->hasFocus(); }));
+        },
+        {.heard = [] {
+            return QStringList{QStringLiteral("考点概述"), firstLine(form<Form2>()->Text1)};
+        }});
+    row("学习科目: Tab into the subjects", none,
+        [] { key(Qt::Key_Tab, {}, [] { return form<Form2>()->Optton(1)->hasFocus(); }); },
+        {.heard = fixed({QStringLiteral("计算机基础知识"), QStringLiteral("selected radio button")}),
+         .never = {QStringLiteral("利用Word")}});
+
+    // Chapter practice with Word's chapters.
     row(
         "章节: Tab into the list",
         [] {
-            form<Form60>()->Show();
-            QVERIFY(active(form<Form60>()));
-            click(form<Form60>()->Command2);
             Form2* study = form<Form2>();
-            QVERIFY(active(study));
             click(study->Optton(2));
             QCOMPARE(study->List1->ListIndex(), 0);
-            study->Command1->setFocus(Qt::TabFocusReason);
+            focus(study->Command1);
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form2>()->List1->hasFocus(); }); },
-        {QStringLiteral("章节"), QStringLiteral("以任务为导向的应用界面")});
+        {.heard = fixed({QStringLiteral("章节"), QStringLiteral("以任务为导向的应用界面")})});
     row("章节: Down", none, [] { key(Qt::Key_Down, {}, [] { return form<Form2>()->List1->ListIndex() == 1; }); },
-        {QStringLiteral("创建并编辑文档")});
+        {.once = fixed({QStringLiteral("创建并编辑文档")})});
     row("章节: a row selected over AT-SPI", none,
         [] {
             selectRowOverAtspi(QStringLiteral("章节"), 3);
             QVERIFY(until([] { return form<Form2>()->List1->ListIndex() == 3; }));
         },
-        {QStringLiteral("公式编辑器")});
+        {.heard = fixed({QStringLiteral("公式编辑器")})});
     row("a choice page without questions", none,
         [] {
             click(form<Form2>()->Command1);
             QVERIFY(active(form<Form40>()));
         },
-        {QStringLiteral("本章节暂无选择题。")});
+        {.once = fixed({QStringLiteral("本章节暂无选择题。")})});
     row(
-        "习题类型: Tab into the list",
-        [] {
-            Form40* page = form<Form40>();
-            page->Command5->setFocus(Qt::TabFocusReason);
-        },
+        "习题类型: Tab into the list", [] { focus(form<Form40>()->Command5); },
         [] { key(Qt::Key_Tab, {}, [] { return form<Form40>()->List1->hasFocus(); }); },
-        {QStringLiteral("习题类型"), QStringLiteral("选择题")});
+        {.heard = fixed({QStringLiteral("习题类型"), QStringLiteral("选择题")})});
     row("习题类型: Down", none,
         [] { key(Qt::Key_Down, {}, [] { return isLoaded<Form7>() && form<Form7>()->isActiveWindow(); }); },
-        {QStringLiteral("习题类型"), QStringLiteral("操作题.")});
+        {.heard = fixed({QStringLiteral("习题类型"), QStringLiteral("操作题.")})});
     row("习题类型: an item pressed over AT-SPI", none,
         [] {
             pressItemOverAtspi(QStringLiteral("习题类型"), QStringLiteral("选择题"));
             QVERIFY(active(form<Form40>()));
         },
-        {QStringLiteral("习题类型"), QStringLiteral("选择题.")});
+        {.heard = fixed({QStringLiteral("习题类型"), QStringLiteral("选择题.")})});
+
+    // The choice page of Word's first chapter: a wrong answer by a click on
+    // (D), then the next question by keys.
+    row(
+        "选择题: 下一题 says the next question",
+        [] {
+            click(form<Form40>()->Command5);
+            QVERIFY(active(form<Form2>()));
+            clickItem(form<Form2>()->List1, 0);
+            click(form<Form2>()->Command1);
+            Form40* page = form<Form40>();
+            QVERIFY(active(page));
+            QVERIFY(page->hasBank());
+            clickOption(page->Optbutton((keyOption(1) + 1) % 4));
+            focus(page->cmd(1));
+        },
+        [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 2; }); },
+        {.once = shown([] { return form<Form40>()->Text1; })});
+    row(
+        "选择题: Tab into the options lands on (A)", [] { focus(form<Form40>()->Text1); },
+        [] { key(Qt::Key_Tab, {}, [] { return form<Form40>()->Optbutton(0)->hasFocus(); }); },
+        {.heard =
+             [] {
+                 return QStringList{form<Form40>()->Optbutton(0)->Caption(), QStringLiteral("not selected")};
+             },
+         .never = {QStringLiteral("(B)"), QStringLiteral("(C)"), QStringLiteral("(D)")}});
     row(
         "a public-basics practice page",
         [] {
@@ -650,7 +745,7 @@ void OrcaTest::walk_data() {
             click(form<Form2>()->Command1);
             QVERIFY(active(form<Form6>()));
         },
-        {QStringLiteral("公共基础知识的四个科目不设章节同步习题")});
+        {.heard = fixed({QStringLiteral("公共基础知识的四个科目不设章节同步习题")})});
 
     // The unit quiz.
     row(
@@ -663,95 +758,127 @@ void OrcaTest::walk_data() {
             click(form<Form60>()->Command3);
             Form4* quiz = form<Form4>();
             QVERIFY(active(quiz));
-            quiz->Text1->setFocus(Qt::TabFocusReason);
+            focus(quiz->Text1);
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form4>()->Combo1->hasFocus(); }); },
-        {QStringLiteral("测验单元"), QStringLiteral("计算机基础知识")});
-    row("测验单元: Down", none,
+        {.heard = fixed({QStringLiteral("测验单元")}),
+         .once = fixed({QStringLiteral("计算机基础知识")}),
+         .never = noSelection});
+    const auto unitStem = shown([] { return form<Form4>()->Text1; });
+    const auto unitPicked = [unitStem](const QString& unit) {
+        return Expect{.once = [unit, unitStem] { return QStringList{unit} + unitStem(); },
+                      .never = {QStringLiteral("Selection"), QStringLiteral("selected")}};
+    };
+    row(
+        "测验单元: Down says the unit and its first question", none,
         [] { key(Qt::Key_Down, {}, [] { return form<Form4>()->loadedUnit() == QStringLiteral("Word文字处理"); }); },
-        {QStringLiteral("Word文字处理")});
-    row("测验单元: an item pressed over AT-SPI", none,
+        unitPicked(QStringLiteral("Word文字处理")));
+    row(
+        "测验单元: a second Down", none,
+        [] { key(Qt::Key_Down, {}, [] { return form<Form4>()->loadedUnit() == QStringLiteral("Excel报表软件"); }); },
+        unitPicked(QStringLiteral("Excel报表软件")));
+    row(
+        "测验单元: an item pressed over AT-SPI", none,
         [] {
             pressItemOverAtspi(QStringLiteral("测验单元"), QStringLiteral("数据结构与算法"));
             QVERIFY(until([] { return form<Form4>()->loadedUnit() == QStringLiteral("数据结构与算法"); }));
         },
-        {QStringLiteral("数据结构与算法")});
+        unitPicked(QStringLiteral("数据结构与算法")));
+    row("测验单元: leaving the box", none,
+        [] { key(Qt::Key_Tab, {}, [] { return form<Form4>()->Text1->hasFocus(); }); },
+        {.heard = fixed({QStringLiteral("试题")}), .never = noSelection});
     row(
-        "the unit score",
+        "单元测验: 下一题 says the next question",
         [] {
             Form4* quiz = form<Form4>();
             clickOption(quiz->Optbutton(keyOption(1)));
+            focus(quiz->cmd(1));
         },
+        [] { key(Qt::Key_Space, {}, [] { return form<Form4>()->CurrentQuestion == 2; }); }, {.once = unitStem});
+    row("the unit score", none,
         [] {
             click(form<Form4>()->Command1);
             QVERIFY(active(form<Form3>()));
         },
-        {QStringLiteral("本单元测验得分：2.5")});
-
-    // The mock exam: the login sequence up to the rules page.
+        {.heard = fixed({QStringLiteral("本单元测验得分：2.5")})});
     row(
-        "the rules page",
+        "评析: a number pressed says the answer and the key",
+        [] {
+            Form3* review = form<Form3>();
+            click(review->Label3(2));
+            focus(review->Label3(1));
+        },
+        [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 1; }); },
+        {.heard =
+             [] {
+                 const QString k = store().Answer(1);
+                 return QStringList{QStringLiteral("你选择的答案：") + k, QStringLiteral("本题正确答案：") + k,
+                                    QStringLiteral("做对试题")};
+             },
+         .once = [] { return QStringList{store().QuestionText(1).simplified()}; }});
+
+    // The mock exam's mode chooser, opened from the main menu: training
+    // chosen, its option with the focus, the exam's beside it.
+    row(
+        "模式: Right picks the exam and says what it means",
         [] {
             form<Form3>()->close();
+            QVERIFY(active(form<Form4>()));
             click(form<Form4>()->Command2);
             QVERIFY(active(form<Form60>()));
             click(form<Form60>()->Command4);
             Form43* mode = form<Form43>();
             QVERIFY(active(mode));
-            clickOption(mode->Option1(1));
-            click(mode->Command4);
-            QVERIFY(active(form<Form12>()));
-            click(form<Form12>()->Image5);
-            QVERIFY(active(form<Form13>()));
+            focus(mode->Option1(0));
         },
-        [] {
-            click(form<Form13>()->Image4);
-            QVERIFY(active(form<Form14>()));
-        },
-        {QStringLiteral("考生须知")});
+        [] { key(Qt::Key_Right, {}, [] { return form<Form43>()->Option1(1)->isChecked(); }); },
+        {.heard = fixed({QStringLiteral("考试模式")}),
+         .once = fixed({QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。")})});
     row(
-        "the rules read over AT-SPI before 已阅读", none,
-        [] { readOverAtspi(QStringLiteral("check box"), QStringLiteral("已阅读")); },
-        {QStringLiteral("考生须知"), QStringLiteral("一、"), QStringLiteral("二、"), QStringLiteral("三、"),
-         QStringLiteral("四、"), QStringLiteral("五、"), QStringLiteral("六、"), QStringLiteral("七、"),
-         QStringLiteral("选择题"), QStringLiteral("字处理题"), QStringLiteral("电子表格题"),
-         QStringLiteral("演示文稿题"), QStringLiteral("120分钟")},
-        Check::Read);
+        "模式: Tab into the modes lands on the chosen one", [] { focus(form<Form43>()->Command3); },
+        [] { key(Qt::Key_Tab, {}, [] { return form<Form43>()->Option1(1)->hasFocus(); }); },
+        {.heard = fixed({QStringLiteral("考试模式"), QStringLiteral("selected radio button")}),
+         .never = {QStringLiteral("训练模式")}});
 
     // Training mode: the set chooser and a run.
     row(
         "请选择习题套数: Tab into the box",
         [] {
-            click(form<Form14>()->Image4);
             Form43* mode = form<Form43>();
-            QVERIFY(active(mode));
             clickOption(mode->Option1(0));
             click(mode->Command4);
             Form10* sets = form<Form10>();
             QVERIFY(active(sets));
-            sets->Command2->setFocus(Qt::TabFocusReason);
+            focus(sets->Command2);
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form10>()->Combo1->hasFocus(); }); },
-        {QStringLiteral("请选择习题套数"), QStringLiteral("第1套")});
+        {.heard = fixed({QStringLiteral("请选择习题套数")}),
+         .once = fixed({QStringLiteral("第1套")}),
+         .never = noSelection});
     row("请选择习题套数: Down", none,
         [] { key(Qt::Key_Down, {}, [] { return form<Form10>()->Combo1->Text() == QStringLiteral("第2套"); }); },
-        {QStringLiteral("第2套")});
+        {.once = fixed({QStringLiteral("第2套")}), .never = noSelection});
     row("请选择习题套数: an item pressed over AT-SPI", none,
         [] {
             pressItemOverAtspi(QStringLiteral("请选择习题套数"), QStringLiteral("第3套"));
             QVERIFY(until([] { return form<Form10>()->Combo1->Text() == QStringLiteral("第3套"); }));
         },
-        {QStringLiteral("第3套")});
+        {.once = fixed({QStringLiteral("第3套")}), .never = noSelection});
+    row(
+        "考试窗口: what it says heard on entering", [] { focus(form<Form10>()->Command2); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form16>(); }); },
+        {.heard =
+             fixed({QStringLiteral("本部分共20小题，每小题1分，共20分。"), QStringLiteral("选择题 20分"),
+                    QStringLiteral("字处理 30分"), QStringLiteral("电子表格 30分"), QStringLiteral("演示文稿 20分")}),
+         .once = fixed({QStringLiteral("一、选择题（20分）")})});
     row(
         "the first verdict of a training run",
         [] {
-            click(form<Form10>()->Command2);
-            QVERIFY(active(form<Form16>()));
             click(form<Form16>()->Image3);
             QVERIFY(active(form<Form20>()));
         },
         [] { clickOption(form<Form20>()->Option1(keyOption(store().CurrentChoice))); },
-        {QStringLiteral("恭喜您，选择正确！")});
+        {.once = fixed({QStringLiteral("恭喜您，选择正确！")})});
     row(
         "a later verdict",
         [] {
@@ -759,14 +886,97 @@ void OrcaTest::walk_data() {
             QCOMPARE(store().CurrentChoice, 2);
         },
         [] { clickOption(form<Form20>()->Option1((keyOption(store().CurrentChoice) + 1) % 4)); },
-        {QStringLiteral("您的选择不正确，请重新选择！")});
+        {.once = fixed({QStringLiteral("您的选择不正确，请重新选择！")})});
+    const auto paneStem = [](int n) {
+        return Texts(
+            [n] { return QStringList{(QStringLiteral("第%1题 ").arg(n) + store().QuestionText(n)).simplified()}; });
+    };
+    row(
+        "答题: 下一题 says the next question", [] { focus(form<Form20>()->Image2(1)); },
+        [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 3; }); }, {.once = paneStem(3)});
+    row(
+        "答题: Tab into the options lands on (A)", [] { focus(form<Form20>()->Text1); },
+        [] { key(Qt::Key_Tab, {}, [] { return form<Form20>()->Option1(0)->hasFocus(); }); },
+        {.heard =
+             [] {
+                 return QStringList{form<Form20>()->Option1(0)->Caption(), QStringLiteral("not selected")};
+             },
+         .never = {QStringLiteral("（B）"), QStringLiteral("（C）"), QStringLiteral("（D）")}});
+    row(
+        "答题: a card number says its question", [] { focus(form<Form20>()->Label3(7)); },
+        [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 7; }); }, {.once = paneStem(7)});
+
+    // Exam mode: back to the mode chooser, the login pages.
+    row(
+        "考生登录: the admission number read whole",
+        [] {
+            click(form<Form42>()->Label8); // 退出
+            Form10* sets = form<Form10>();
+            QVERIFY(active(sets));
+            click(sets->Command1);
+            Form43* mode = form<Form43>();
+            QVERIFY(active(mode));
+            clickOption(mode->Option1(1));
+            focus(mode->Command4);
+        },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form12>() && form<Form12>()->Text1->hasFocus(); }); },
+        {.heard = fixed({QStringLiteral("准考证号"), QStringLiteral("428736254718")})});
+    row(
+        "考生须知: the rules heard on entering",
+        [] {
+            click(form<Form12>()->Image5);
+            QVERIFY(active(form<Form13>()));
+            focus(form<Form13>()->Image4);
+        },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form14>(); }); },
+        {.heard =
+             fixed({QStringLiteral("考生须知"), QStringLiteral("二、"), QStringLiteral("三、"), QStringLiteral("四、"),
+                    QStringLiteral("五、"), QStringLiteral("六、"), QStringLiteral("七、"),
+                    QStringLiteral("选择题 20分"), QStringLiteral("字处理题 30分"), QStringLiteral("电子表格题 30分"),
+                    QStringLiteral("演示文稿题 20分"), QStringLiteral("考试时间 120分钟")}),
+         .once = fixed({QStringLiteral("一、")})});
+    row(
+        "the rules read over AT-SPI before 已阅读", none,
+        [] { readOverAtspi(QStringLiteral("check box"), QStringLiteral("已阅读")); },
+        {.heard = fixed({QStringLiteral("考生须知"), QStringLiteral("一、"), QStringLiteral("二、"),
+                         QStringLiteral("三、"), QStringLiteral("四、"), QStringLiteral("五、"), QStringLiteral("六、"),
+                         QStringLiteral("七、"), QStringLiteral("选择题"), QStringLiteral("字处理题"),
+                         QStringLiteral("电子表格题"), QStringLiteral("演示文稿题"), QStringLiteral("120分钟")})},
+        Check::Read);
+    row(
+        "考试时间: reaching the time bar says the time left",
+        [] {
+            Form14* rules = form<Form14>();
+            click(rules->Check1);
+            QVERIFY(rules->Check1->Value());
+            click(rules->Image3);
+            QVERIFY(active(form<Form16>()));
+            for (int i = 0; i < 8; ++i)
+                form<Form42>()->Timer2->fire();
+            QCOMPARE(form<Form42>()->Label3->Caption(), QStringLiteral("52"));
+        },
+        [] {
+            // What Alt+Tab to the bar does on a desktop whose window
+            // switcher offers it (openbox's leaves out a bar that is not in
+            // the taskbar): the window manager activates it.
+            form<Form42>()->activateWindow();
+            QVERIFY(active(form<Form42>()));
+        },
+        {.once = fixed({QStringLiteral("剩余119分52秒")})});
+    row("考试时间: the seconds go by without a word", none,
+        [] {
+            for (int i = 0; i < 3; ++i)
+                form<Form42>()->Timer2->fire();
+            QCOMPARE(form<Form42>()->Label3->Caption(), QStringLiteral("49"));
+        },
+        {.never = {QStringLiteral("秒"), QStringLiteral("4")}});
 }
 
 void OrcaTest::walk() {
     QFETCH(Step, before);
     QFETCH(Step, step);
     QFETCH(Check, check);
-    QFETCH(QStringList, heard);
+    QFETCH(Expect, expect);
     if (!m_broken.isEmpty())
         QSKIP(qPrintable(QStringLiteral("the walk stopped at \"%1\"").arg(m_broken)));
     m_broken = QString::fromUtf8(QTest::currentDataTag()); // until the learner's part of the row is done
@@ -784,31 +994,44 @@ void OrcaTest::walk() {
     fake::Environment::settle();
     m_broken.clear();
 
+    const QStringList heard = expect.heard ? expect.heard() : QStringList();
+    const QStringList once = expect.once ? expect.once() : QStringList();
+    QStringList wrong;
     QString report;
-    QStringList missing;
     if (check == Check::Heard) {
-        g_orca->waitHeard(from, heard);
+        g_orca->waitHeard(from, heard + once);
         const QStringList spoken = g_orca->spoken(from);
         for (const QString& h : heard) {
             if (!spoken.join(QLatin1Char('\n')).contains(h))
-                missing << h;
+                wrong << QStringLiteral("missing: ") + h;
         }
-        report = QStringLiteral("expected: %1\nOrca on the way to the step: %2\nOrca after the step: %3")
-                     .arg(heard.join(QLatin1String(" / ")), g_orca->spoken(beforeFrom, from).join(QLatin1String(" / ")),
-                          spoken.join(QLatin1String(" / ")));
+        for (const QString& h : once) {
+            const auto times =
+                std::count_if(spoken.begin(), spoken.end(), [&h](const QString& u) { return u.contains(h); });
+            if (times != 1)
+                wrong << QStringLiteral("said %1 times: %2").arg(times).arg(h);
+        }
+        for (const QString& n : expect.never) {
+            if (spoken.join(QLatin1Char('\n')).contains(n))
+                wrong << QStringLiteral("said: ") + n;
+        }
+        report =
+            QStringLiteral("expected: %1\nOrca on the way to the step: %2\nOrca after the step: %3")
+                .arg((heard + once).join(QLatin1String(" / ")),
+                     g_orca->spoken(beforeFrom, from).join(QLatin1String(" / ")), spoken.join(QLatin1String(" / ")));
         const QByteArray log = g_orca->log(from);
         if (log.contains("due to deluge") || log.contains("Pruning event queue"))
             report += QStringLiteral("\nOrca dropped events in a flood of them");
     } else {
         for (const QString& h : heard) {
             if (!g_read.contains(h))
-                missing << h;
+                wrong << QStringLiteral("missing: ") + h;
         }
         report = QStringLiteral("expected: %1\nread: %2")
                      .arg(heard.join(QLatin1String(" / ")), g_read.split(QLatin1Char('\n')).join(QLatin1String(" / ")));
     }
     qInfo().noquote() << report;
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + missing.join(QLatin1String(" / "))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
 }
 
 int main(int argc, char* argv[]) {
