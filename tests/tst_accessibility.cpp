@@ -192,6 +192,16 @@ QAccessibleInterface* option(QAccessibleInterface* window, const QString& captio
 }
 
 using Scene = std::function<void()>;
+
+// Sets the scene with `before`, then lets `reader` hear only what `act` and
+// its deferred work raise.
+void hearOnly(Listener& reader, const Scene& before, const Scene& act) {
+    before();
+    fake::Environment::settle();
+    reader.events.clear();
+    act();
+    fake::Environment::settle();
+}
 // The fakes of the test that runs a scene.
 fake::Environment* g_env = nullptr;
 // What must be heard, known once the scene has run.
@@ -597,11 +607,7 @@ void AccessibilityTest::announcements() {
     QFETCH(QStringList, heard);
     fake::Environment env;
     Listener reader;
-    before();
-    fake::Environment::settle();
-    reader.events.clear();
-    act();
-    fake::Environment::settle();
+    hearOnly(reader, before, act);
     QStringList firstSentences;
     for (const QString& a : reader.announcements()) {
         const int end = a.indexOf(QStringLiteral("。"));
@@ -685,11 +691,7 @@ void AccessibilityTest::whatComesUpIsHeard() {
     QFETCH(Told, heard);
     fake::Environment env;
     Listener reader;
-    before();
-    fake::Environment::settle();
-    reader.events.clear();
-    act();
-    fake::Environment::settle();
+    hearOnly(reader, before, act);
     QCOMPARE(reader.announcements(), QStringList{heard().simplified()});
     QCOMPARE(reader.noise(), QStringList());
 }
@@ -827,11 +829,7 @@ void AccessibilityTest::pageWordsAreHeard() {
     fake::Environment env;
     g_env = &env;
     Listener reader;
-    before();
-    fake::Environment::settle();
-    reader.events.clear();
-    act();
-    fake::Environment::settle();
+    hearOnly(reader, before, act);
     g_env = nullptr;
     QCOMPARE(reader.noise(), QStringList());
     const QStringList told = reader.announcements();
