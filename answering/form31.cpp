@@ -17,8 +17,7 @@ constexpr int kNumbers = 15;
 
 Form31::Form31() {
     setCaption(QStringLiteral("试题分析"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    platform::placement().keepOutOfTaskbar(this);
+    setToolWindow(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(artwork::appIcon());
     setClientSizeTwips(10800, 8040);
     // Placed as the program's other windows are, clear of the time bar

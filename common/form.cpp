@@ -469,6 +469,11 @@ void Form::setFixedSingle() {
                    Qt::WindowCloseButtonHint);
 }
 
+void Form::setToolWindow(Qt::WindowFlags frame) {
+    setWindowFlags(Qt::Tool | frame);
+    platform::placement().keepOutOfTaskbar(this);
+}
+
 void Form::createPopMenu(const QString& itemCaption) {
     popmenu = new QMenu(QStringLiteral("快捷菜单"), this);
     neirong = popmenu->addAction(itemCaption);

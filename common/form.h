@@ -154,6 +154,9 @@ protected:
     // window without a design place.
     void placeBesideOpener() { m_besideOpener = true; }
     void setFixedSingle(); // fixed border, close box only
+    // A window with no entry of its own in task bars and pagers, under any
+    // window manager, with the frame `frame` (Qt::Tool and those hints).
+    void setToolWindow(Qt::WindowFlags frame);
     void createPopMenu(const QString& itemCaption);
 
 private:

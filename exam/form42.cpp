@@ -11,7 +11,6 @@
 #include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/mockexam.h"
-#include "platform/platform.h"
 #include "shell/tipboxes.h"
 
 #include <QFrame>
@@ -22,8 +21,7 @@ Form42::Form42() {
     setCaption(QStringLiteral("Form42"));
     // The caption is never displayed: assistive technology hears what the bar is.
     setAccessibleName(QStringLiteral("考试时间"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    platform::placement().keepOutOfTaskbar(this);
+    setToolWindow(Qt::FramelessWindowHint);
     setClientSizeTwips(13515, 630);
     moveTwips(600, 0);
 

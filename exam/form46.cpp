@@ -18,8 +18,7 @@ Form46::Form46() {
     setCaption(QStringLiteral("Form46"));
     // The caption is never displayed: assistive technology hears what the screen is.
     setAccessibleName(QStringLiteral("交卷处理"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    platform::placement().keepOutOfTaskbar(this);
+    setToolWindow(Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
     resize(vb::twips(15360), vb::twips(11520));
 

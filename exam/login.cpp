@@ -19,8 +19,7 @@
 using namespace mockexam;
 
 LoginPage::LoginPage(int widthTwips, int heightTwips, Picture::Painter background) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    platform::placement().keepOutOfTaskbar(this);
+    setToolWindow(Qt::FramelessWindowHint);
     setWindowIcon(artwork::appIcon());
     setClientSizeTwips(widthTwips, heightTwips);
     moveTwips(195, 1005);

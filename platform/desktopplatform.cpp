@@ -495,15 +495,12 @@ public:
     }
 
     void reserveTop(QWidget* w, const QRect& strip) override {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !w || !w->windowHandle())
-            return;
-        xcb_connection_t* c = x11->connection();
-        if (!c)
+        xcb_connection_t* c = xConnection();
+        if (!c || !w || !w->windowHandle())
             return;
         const auto window = xcb_window_t(w->winId());
-        const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
-        const xcb_atom_t strut = atom(c, "_NET_WM_STRUT");
+        const xcb_atom_t partial = internAtom(c, "_NET_WM_STRUT_PARTIAL");
+        const xcb_atom_t strut = internAtom(c, "_NET_WM_STRUT");
         if (!partial || !strut)
             return;
         if (strip.isEmpty()) {
@@ -528,8 +525,6 @@ public:
     }
 
 private:
-    static xcb_atom_t atom(xcb_connection_t* c, const char* name) { return internAtom(c, name); }
-
     static void setOnTop(QWidget* w, bool on) {
         if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
             return;

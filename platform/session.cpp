@@ -102,6 +102,13 @@ bool isDisplayName(const QString& display) {
     return named;
 }
 
+// The one line for standard error when no window system can be used, with
+// the reason for each platform tried.
+QString noWindowSystem(const QStringList& reasons) {
+    return QStringLiteral("lumbra: no window system to show the windows on (%1); start it in a desktop session.\n")
+        .arg(reasons.join(QStringLiteral("; ")));
+}
+
 // Why the platform `name` cannot start here; empty when it can or may.
 QString cannotStart(const QString& name, const QProcessEnvironment& env, const WindowSystems& machine) {
     if (name == QLatin1String("xcb")) {
@@ -201,8 +208,7 @@ QString noPlatformNotice(const QStringList& tried, const QProcessEnvironment& en
     }
     if (reasons.isEmpty())
         return {};
-    return QStringLiteral("lumbra: no window system to show the windows on (%1); start it in a desktop session.\n")
-        .arg(reasons.join(QStringLiteral("; ")));
+    return noWindowSystem(reasons);
 }
 
 QString platformFailedNotice(const QStringList& tried, const QProcessEnvironment& env) {
@@ -216,8 +222,7 @@ QString platformFailedNotice(const QStringList& tried, const QProcessEnvironment
         else
             reasons.append(QStringLiteral("%1: Qt could not start it").arg(name));
     }
-    return QStringLiteral("lumbra: no window system to show the windows on (%1); start it in a desktop session.\n")
-        .arg(reasons.join(QStringLiteral("; ")));
+    return noWindowSystem(reasons);
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #include "shell/tipboxes.h"
 
 #include "common/vb.h"
-#include "platform/platform.h"
 #include "shell/artwork.h"
 
 #include <QResizeEvent>
@@ -149,8 +148,7 @@ Form38::Form38()
           return d;
       }()) {
     // A fixed dialog frame, not shown in the taskbar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    platform::placement().keepOutOfTaskbar(this);
+    setToolWindow(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 Form25::Form25()
