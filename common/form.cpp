@@ -313,7 +313,7 @@ void Form::showClient(QSize shown) {
         return;
     }
     if (!m_scroller)
-        m_bringIntoSight = true;
+        m_keepInSight = true;
     enterScrollArea();
     // A client area that fits across never scrolls across, also where the
     // vertical scroll bar lies over its right edge.
@@ -363,6 +363,9 @@ void Form::enterScrollArea() {
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setWidget(m_surface);
+    // The learner's own scrolling stands, whatever size the window takes.
+    for (QScrollBar* bar : {m_scroller->horizontalScrollBar(), m_scroller->verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_keepInSight = false; });
     m_scroller->setGeometry(rect());
     m_scroller->show();
     moveControls(controls, m_surface);
@@ -398,10 +401,16 @@ void Form::stayOnTop(OnTopKind kind) { OnTopBand::designate(this, kind); }
 
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!m_bringIntoSight || !m_scroller)
-        return;
     // Laid out now: the scroll area has its size.
-    m_bringIntoSight = false;
+    bringIntoSight();
+}
+
+// Where the window is shown in a scroll area, and until the learner
+// scrolls it: also when the window manager changes the window's size after
+// its show (a size step where the scale factor is not whole).
+void Form::bringIntoSight() {
+    if (!m_keepInSight || !m_scroller || !isVisible())
+        return;
     const QRect r = firstInSight();
     if (r.isEmpty())
         return;
@@ -425,8 +434,10 @@ void Form::moveEvent(QMoveEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (m_scroller)
+    if (m_scroller) {
         m_scroller->setGeometry(rect());
+        bringIntoSight();
+    }
     OnTopBand::moved(this);
 }
 

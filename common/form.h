@@ -169,6 +169,8 @@ private:
     // Shows `shown` of the client area: all of it without a scroll area, or
     // less in one that holds every control at its design place.
     void showClient(QSize shown);
+    // Scrolls firstInSight() into sight.
+    void bringIntoSight();
     void enterScrollArea();
     void leaveScrollArea();
 
@@ -183,7 +185,7 @@ private:
     QPointer<Form> m_liftedBy; // the window that is the reason of the lift
     bool m_besideOpener = false;
     QScrollArea* m_scroller = nullptr; // while the window is too big for the screen
-    bool m_bringIntoSight = false;     // firstInSight() once the scroll area is laid out
+    bool m_keepInSight = false;        // firstInSight() as the scroll area changes size, until the learner scrolls
     QWidget* m_surface = nullptr;      // the scroll area's widget, holding the controls
     QSize m_designSize;                // the client area's size while in the scroll area
     bool m_fixedSize = false;          // whether the window has a fixed size as designed
