@@ -253,6 +253,31 @@ private Q_SLOTS:
         QCOMPARE(states(w), expected);
     }
 
+    // The exam starts from the rules page the learner works in: afterwards
+    // the exam window has the activation, and the keyboard, not the time bar
+    // that the window manager keeps on top of it.
+    void examWindowActiveAfterTheStart() {
+        if (!g_session->skipReason().isEmpty())
+            QSKIP(qPrintable(g_session->skipReason()));
+        fake::Environment env;
+        loginPage()->Show();
+        QTRY_VERIFY_WITH_TIMEOUT(form<Form12>()->isActiveWindow(), kWait);
+        form<Form12>()->Image5_Click(); // the confirmation's default is Yes
+        QTRY_VERIFY_WITH_TIMEOUT(isLoaded<Form13>() && form<Form13>()->isActiveWindow(), kWait);
+        form<Form13>()->Image4_Click();
+        Form14* rules = form<Form14>();
+        QTRY_VERIFY_WITH_TIMEOUT(rules->isActiveWindow(), kWait);
+        rules->Check1->setValue(true);
+        rules->Image3_Click();
+        Form16* exam = form<Form16>();
+        QTRY_VERIFY_WITH_TIMEOUT(exam->isActiveWindow(), kWait);
+        // The window manager's own choice after the rules page went comes
+        // late, if at all.
+        QTest::qWait(500);
+        QVERIFY(exam->isActiveWindow());
+        QVERIFY(!form<Form42>()->isActiveWindow());
+    }
+
     void practiceUnderOpenbox() {
         if (!g_session->skipReason().isEmpty())
             QSKIP(qPrintable(g_session->skipReason()));
