@@ -114,8 +114,11 @@ public:
     // puts the shown `window` above the shown `below` as far as a program
     // can: shows it anew as a window that belongs to `below`, which the
     // window system stacks above `below`, also whenever the learner brings
-    // `below` forward. Where windows stay on top (X11) the on-top band keeps
-    // it above, and this does nothing.
+    // `below` forward. It belongs to `below` only for its stacking: it stays
+    // shown when `below` hides, and when the window system's window of
+    // `below` is destroyed (unloaded, or made anew) it belongs to no window
+    // until it is stacked again. Where windows stay on top (X11) the on-top
+    // band keeps it above, and this does nothing.
     virtual void stackAbove(QWidget* window, QWidget* below) = 0;
     // While `strip` is not empty, that strip along the top of the screen
     // (in the program's pixels; runtime::keepTopStrip gives it) is the
