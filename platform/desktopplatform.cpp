@@ -548,6 +548,13 @@ public:
         StackingLink::of(w)->showAbove(below->window()->windowHandle());
     }
 
+    void startMove(QWidget* w) override {
+        if (!onWayland() || !w || !w->isVisible())
+            return;
+        if (QWindow* handle = w->window()->windowHandle())
+            handle->startSystemMove();
+    }
+
     void reserveTop(QWidget* w, const QRect& strip) override {
         xcb_connection_t* c = xConnection();
         if (!c || !w || !w->windowHandle())

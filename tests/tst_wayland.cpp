@@ -4,10 +4,10 @@
 // it, above the progress view it opens, and above the exam window again when
 // the learner brings that window back ("隐藏试题", "显示试题"); when a window
 // it is above closes, the bar and the run stay, the bar above the window
-// left on screen. The stacking is the compositor's own, read from its scene
-// graph (weston-debug, top-most window first). Skips, saying why, where
-// weston cannot be started; under CI (CI set) it fails instead, since CI
-// must run it.
+// left on screen; the learner drags it by its background. The stacking is
+// the compositor's own, read from its scene graph (weston-debug, top-most
+// window first). Skips, saying why, where weston cannot be started; under CI
+// (CI set) it fails instead, since CI must run it.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 
@@ -36,6 +36,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -355,6 +356,42 @@ private Q_SLOTS:
             bar->Label6_Click(); // 显示试题
             QTRY_VERIFY2_WITH_TIMEOUT(stackedAbove(bar, exam), qPrintable(describe()), kWait);
         }
+    }
+
+    // The borderless bar, which the compositor places, is dragged by its
+    // background: a press there asks the window system for the move; a
+    // press on a button does what the button does. (Headless weston has no
+    // pointer, so the move itself cannot be seen; the press reaches the
+    // desktop's placement through the recording one.)
+    void barDraggedByItsBackground_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("picture") << QStringLiteral("Image1") << true;
+        QTest::newRow("clock") << QStringLiteral("Label5") << true;
+        QTest::newRow("作答进度") << QStringLiteral("Label2") << false;
+        QTest::newRow("帮助 (no handler)") << QStringLiteral("Label7") << false;
+    }
+
+    void barDraggedByItsBackground() {
+        QFETCH(QString, part);
+        QFETCH(bool, moves);
+        fake::Environment env;
+        examflow::startTraining(QStringLiteral("第1套"));
+        Form42* bar = form<Form42>();
+        QTRY_VERIFY2_WITH_TIMEOUT(surfaceOf(bar) != 0, qPrintable(describe()), kWait);
+        const std::map<QString, QWidget*> parts{{QStringLiteral("Image1"), bar->Image1},
+                                                {QStringLiteral("Label5"), bar->Label5},
+                                                {QStringLiteral("Label2"), bar->Label2},
+                                                {QStringLiteral("Label7"), bar->Label7}};
+        QWidget* at = parts.at(part);
+        // A point of the part that no other control covers.
+        const QPoint point = part == QLatin1String("Image1") ? at->mapFrom(bar, QPoint(2, 2)) : at->rect().center();
+        QCOMPARE(bar->childAt(at->mapTo(bar, point)), at);
+        QTest::mousePress(at, Qt::LeftButton, {}, point);
+        QCOMPARE(env.placement.moves, moves ? QList<QWidget*>{bar} : QList<QWidget*>{});
+        QTest::mouseRelease(at, Qt::LeftButton, {}, point);
+        QCOMPARE(env.placement.moves.size(), moves ? 1 : 0);
+        QCOMPARE(isLoaded<Form15>() && form<Form15>()->Visible(), part == QLatin1String("Label2"));
     }
 
 private:
