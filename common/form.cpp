@@ -154,6 +154,7 @@ public:
             leave(f);
         else if (f->m_onTop == Form::OnTop::ByDesign)
             review();
+        wentFromScreen(f);
     }
 
     // A window came up on screen (`cameUp`), or the learner pressed in it,
@@ -162,8 +163,13 @@ public:
     // it; on a press, unless they are above it already. Nothing goes above
     // an open box or menu.
     static void cameForward(Form* f, bool cameUp) {
-        if (!onScreen(f) || f->m_unloaded || staysAbove(f) || QApplication::activeModalWidget() ||
-            QApplication::activePopupWidget())
+        if (!onScreen(f) || f->m_unloaded || staysAbove(f))
+            return;
+        QList<QPointer<Form>>& order = forwardOrder();
+        order.removeAll(f);
+        order.removeAll(nullptr);
+        order.append(f);
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return;
         for (Form* bar : Forms::loaded()) {
             if (!staysAbove(bar) || !onScreen(bar) || (!cameUp && stackedAbove().value(bar) == f))
@@ -171,6 +177,25 @@ public:
             platform::placement().stackAbove(bar, f);
             stackedAbove().insert(bar, f);
         }
+    }
+
+    // A window left the screen (hidden, unloaded or minimised): a window
+    // that stays above the others and was put above it goes above the window
+    // that came forward last of those still on screen, once the current
+    // event is done (a handler may hide one window and show another).
+    static void wentFromScreen(const Form* f) {
+        for (auto it = stackedAbove().cbegin(); it != stackedAbove().cend(); ++it) {
+            if (it.value() == f || !it.value()) {
+                stackAgainSoon();
+                return;
+            }
+        }
+    }
+
+    // After a box or menu closed: a stacking that waited for it.
+    static void boxClosed() {
+        if (restackDue())
+            stackAgainSoon();
     }
 
     static void moved(Form* f) {
@@ -198,6 +223,56 @@ private:
     static QHash<const Form*, QPointer<Form>>& stackedAbove() {
         static QHash<const Form*, QPointer<Form>> h;
         return h;
+    }
+    // The windows in the order they last came forward, the last one last: the
+    // stacking as far as the program knows it where it cannot ask.
+    static QList<QPointer<Form>>& forwardOrder() {
+        static QList<QPointer<Form>> l;
+        return l;
+    }
+    static bool& restackDue() {
+        static bool due = false;
+        return due;
+    }
+
+    static void stackAgainSoon() {
+        restackDue() = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &OnTopBand::stackAgain, Qt::QueuedConnection);
+    }
+
+    // Each window that stays above the others whose window below has left
+    // the screen goes above the window on screen that came forward last;
+    // with none on screen it is above nothing until one comes up. Not while
+    // a box or menu is open, which nothing goes above.
+    static void stackAgain() {
+        if (!restackDue() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return;
+        restackDue() = false;
+        for (Form* bar : Forms::loaded()) {
+            const auto it = stackedAbove().constFind(bar);
+            if (it == stackedAbove().cend())
+                continue;
+            const Form* below = it.value();
+            if (below && onScreen(below) && !below->m_unloaded)
+                continue;
+            Form* next = lastForward();
+            if (!next || !staysAbove(bar) || !onScreen(bar)) {
+                stackedAbove().remove(bar);
+                continue;
+            }
+            platform::placement().stackAbove(bar, next);
+            stackedAbove().insert(bar, next);
+        }
+    }
+
+    static Form* lastForward() {
+        const QList<QPointer<Form>>& order = forwardOrder();
+        for (auto it = order.crbegin(); it != order.crend(); ++it) {
+            Form* f = *it;
+            if (f && onScreen(f) && !f->m_unloaded && !staysAbove(f))
+                return f;
+        }
+        return nullptr;
     }
     static bool liftsWindowsBelow(const Form* f) {
         return f->m_onTop == Form::OnTop::ByDesign && f->m_onTopKind == Form::OnTopKind::LiftsWindowsBelow &&
@@ -443,8 +518,11 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
+    if (e->type() == QEvent::WindowStateChange) {
         OnTopBand::moved(this);
+        if (isMinimized())
+            OnTopBand::wentFromScreen(this);
+    }
 }
 
 void Form::Hide() {
@@ -814,6 +892,7 @@ protected:
                     arrivals().remove(f);
             } else if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
                 Forms::scheduleIdleCheck(); // a box, a menu or a dialog closed
+                OnTopBand::boxClosed();
             }
             break;
         case QEvent::Expose:

@@ -28,7 +28,9 @@
 //   and whenever it is hidden itself. One owner in form.cpp starts and ends
 //   every lift. Where the window system keeps no window on top (Wayland),
 //   that owner puts the windows that stay above by design above each window
-//   that comes on screen and above the one the learner presses in.
+//   that comes on screen and above the one the learner presses in, and when
+//   the window they were put above leaves the screen, above the one that
+//   came forward last of those left on screen; they stay shown.
 // - Places: a design place is the place of the client area; every window the
 //   program places lies on the screen with its frame (see placement.h), the
 //   frame taken from the window manager once it has shown the window. A

@@ -11,9 +11,11 @@
 #include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/mockexam.h"
+#include "platform/platform.h"
 #include "shell/tipboxes.h"
 
 #include <QFrame>
+#include <QMouseEvent>
 
 using namespace mockexam;
 
@@ -91,6 +93,20 @@ void Form42::changeEvent(QEvent* e) {
     if (left != m_toldLeft)
         accessibility::announce(this, left);
     m_toldLeft = left;
+}
+
+// Presses that no button takes reach the bar: on its picture, its frame and
+// the clock.
+void Form42::mousePressEvent(QMouseEvent* e) {
+    Form::mousePressEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    const QWidget* at = childAt(e->position().toPoint());
+    for (const QWidget* b : {Label1, Label2, Label6, Label7, Label8}) {
+        if (at == b)
+            return;
+    }
+    platform::placement().startMove(this);
 }
 
 void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }

@@ -51,6 +51,9 @@ protected:
     // Reached by the keyboard while the countdown runs, the bar tells the
     // time it shows.
     void changeEvent(QEvent* e) override;
+    // A press on the bar's background (not on a button) lets the learner
+    // drag the bar where the window system places it (Wayland).
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     QString m_toldLeft; // the time told last

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -466,6 +467,65 @@ private:
     QWidget* m_window;
 };
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// The link of a window stacked above another on Wayland to the window it
+// belongs to (its transient parent, xdg-shell's parent), kept for the
+// stacking alone. Qt's Wayland plugin closes every window that belongs to a
+// window whose surface it destroys (a window unloaded, or made anew), as if
+// the learner had closed it: the link is cut just before, and the window
+// stays as it is.
+class StackingLink final : public QObject {
+public:
+    // The link of `window`, made on first use; it lives as long as the window.
+    static StackingLink* of(QWidget* window) {
+        for (QObject* child : window->children()) {
+            if (auto* link = dynamic_cast<StackingLink*>(child))
+                return link;
+        }
+        return new StackingLink(window);
+    }
+
+    // Shows the shown window anew as one that belongs to `below`, which the
+    // compositor maps on top and keeps above it (a program cannot restack
+    // its windows on Wayland, and a window's parent is told when the window
+    // is mapped).
+    void showAbove(QWindow* below) {
+        watch(below);
+        m_window->hide();
+        if (QWindow* handle = m_window->windowHandle())
+            handle->setTransientParent(below);
+        m_window->show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_below && e->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            QWindow* handle = m_window->windowHandle();
+            if (handle && handle->transientParent() == m_below)
+                handle->setTransientParent(nullptr);
+            watch(nullptr);
+        }
+        return false;
+    }
+
+private:
+    explicit StackingLink(QWidget* window) : QObject(window), m_window(window) {}
+
+    void watch(QWindow* below) {
+        if (m_below)
+            m_below->removeEventFilter(this);
+        m_below = below;
+        if (below)
+            below->installEventFilter(this);
+    }
+
+    QWidget* m_window;
+    QPointer<QWindow> m_below;
+};
+
 class DesktopPlacement final : public WindowPlacement {
 public:
     void keepOnTop(QWidget* w) override { setOnTop(w, true); }
@@ -480,18 +540,19 @@ public:
     }
 
     void stackAbove(QWidget* w, QWidget* below) override {
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        if (!onWayland())
             return;
         if (!w || !below || w == below || !w->isVisible() || !below->isVisible() || !w->windowHandle() ||
-            !below->windowHandle())
+            !below->window()->windowHandle())
             return;
-        // A program cannot restack its windows on Wayland, and a window's
-        // parent is told when the window is mapped: the window is shown anew
-        // as a child of `below`, which the compositor maps on top and keeps
-        // above its parent.
-        w->hide();
-        w->windowHandle()->setTransientParent(below->window()->windowHandle());
-        w->show();
+        StackingLink::of(w)->showAbove(below->window()->windowHandle());
+    }
+
+    void startMove(QWidget* w) override {
+        if (!onWayland() || !w || !w->isVisible())
+            return;
+        if (QWindow* handle = w->window()->windowHandle())
+            handle->startSystemMove();
     }
 
     void reserveTop(QWidget* w, const QRect& strip) override {

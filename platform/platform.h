@@ -114,9 +114,18 @@ public:
     // puts the shown `window` above the shown `below` as far as a program
     // can: shows it anew as a window that belongs to `below`, which the
     // window system stacks above `below`, also whenever the learner brings
-    // `below` forward. Where windows stay on top (X11) the on-top band keeps
-    // it above, and this does nothing.
+    // `below` forward. It belongs to `below` only for its stacking: it stays
+    // shown when `below` hides, and when the window system's window of
+    // `below` is destroyed (unloaded, or made anew) it belongs to no window
+    // until it is stacked again. Where windows stay on top (X11) the on-top
+    // band keeps it above, and this does nothing.
     virtual void stackAbove(QWidget* window, QWidget* below) = 0;
+    // Where the window system places the windows itself and the program
+    // cannot move them (Wayland), lets the learner move the window by the
+    // pointer whose button was just pressed in it, as by a title bar (the
+    // window system's own move, which ends when the button is released).
+    // Nothing elsewhere, where the program places the window.
+    virtual void startMove(QWidget* window) = 0;
     // While `strip` is not empty, that strip along the top of the screen
     // (in the program's pixels; runtime::keepTopStrip gives it) is the
     // shown window's as a desktop panel's is: maximised windows of other
@@ -133,7 +142,8 @@ public:
 // window's _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER, set
 // before every map and asked for again once mapped; Wayland has no such
 // hint. Stacked above another window on Wayland as its child (xdg-shell's
-// parent), shown anew.
+// parent), shown anew; moved by the pointer on Wayland with the
+// compositor's interactive move.
 std::unique_ptr<WindowPlacement> desktopPlacement();
 
 // ---- Random numbers -------------------------------------------------------

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void officeButtons();
     void taskPagesAndAnalysis();
     void timeBarAboveTheWindowsBroughtForward();
+    void timeBarBackAboveTheWindowLeftOnScreen();
     void startAnswering();
     void closeBoxes();
     void lockScreen_data();
@@ -951,6 +952,47 @@ void ExamRunTest::timeBarAboveTheWindowsBroughtForward() {
     };
     platform::messages().show(exam, QStringLiteral("提示"), platform::MbOk, QString());
     QCOMPARE(env.placement.stacked.size(), 4);
+}
+
+// When the window the bar was put above leaves the screen, the bar goes
+// above the window that came forward last of those left on screen, once
+// the handler is done; not while a box is open, but when it closes.
+void ExamRunTest::timeBarBackAboveTheWindowLeftOnScreen() {
+    fake::Environment env;
+    startTraining(QStringLiteral("第1套"));
+    Form42* bar = form<Form42>();
+    Form16* exam = form<Form16>();
+    fake::Environment::settle();
+    using Stacked = QPair<QWidget*, QWidget*>;
+
+    exam->Command4_Click(1); // 试题分析
+    fake::Environment::settle();
+    Form31* analysis = form<Form31>();
+    QVERIFY(env.placement.stacked.last() == Stacked(bar, analysis));
+    QTest::mouseClick(analysis->Command2, Qt::LeftButton); // 关闭
+    fake::Environment::settle();
+    QVERIFY(!isLoaded<Form31>());
+    QVERIFY(env.placement.stacked.last() == Stacked(bar, exam));
+    QVERIFY(bar->Visible() && exam->Visible());
+
+    bar->Label2_Click(); // 作答进度
+    fake::Environment::settle();
+    Form15* progress = form<Form15>();
+    QVERIFY(env.placement.stacked.last() == Stacked(bar, progress));
+    const qsizetype before = env.placement.stacked.size();
+    env.messages.whileOpen = [&](const fake::Box&) {
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        progress->Hide();
+        fake::Environment::settle();
+        QCOMPARE(env.placement.stacked.size(), before);
+        box.hide();
+    };
+    platform::messages().show(exam, QStringLiteral("提示"), platform::MbOk, QString());
+    fake::Environment::settle();
+    QVERIFY(env.placement.stacked.last() == Stacked(bar, exam));
+    QCOMPARE(env.application.quits, 0);
 }
 
 QTEST_MAIN(ExamRunTest)

@@ -2,21 +2,31 @@
 // under weston (headless, its desktop shell) the program runs on Qt's
 // Wayland platform, and the bar comes up above the exam window shown with
 // it, above the progress view it opens, and above the exam window again when
-// the learner brings that window back ("隐藏试题", "显示试题"). The stacking
-// is the compositor's own, read from its scene graph (weston-debug, top-most
+// the learner brings that window back ("隐藏试题", "显示试题"); when a window
+// it is above closes, the bar and the run stay, the bar above the window
+// left on screen; the learner drags it by its background. The stacking is
+// the compositor's own, read from its scene graph (weston-debug, top-most
 // window first). Skips, saying why, where weston cannot be started; under CI
 // (CI set) it fails instead, since CI must run it.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 
+#include "answering/form20.h"
+#include "answering/form31.h"
 #include "common/form.h"
+#include "exam/examrun.h"
+#include "exam/form10.h"
 #include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/form42.h"
+#include "exam/mockexam.h"
+#include "shell/form9.h"
+#include "shell/tipboxes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -26,6 +36,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,6 +237,165 @@ private Q_SLOTS:
         QVERIFY(bar->Visible());
         QCOMPARE(env.application.quits, 0);
     }
+
+    // The bar is shown anew as the child of each window it goes above. When
+    // that window goes (closed, hidden or unloaded), the bar stays and goes
+    // above the window of the run still on screen; the run goes on.
+    void runKeptWhenTheWindowBelowTheBarCloses_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("试题分析 closed") << int(Row::TaskAnalysis);
+        QTest::newRow("试题分析 closed while the exam window is hidden") << int(Row::TaskAnalysisAlone);
+        QTest::newRow("作答进度 cancelled") << int(Row::ProgressView);
+        QTest::newRow("answer pane ended") << int(Row::AnswerPane);
+        QTest::newRow("试题评析 closed") << int(Row::AnalysisWindow);
+        QTest::newRow("报警 closed (exam run)") << int(Row::Alarm);
+    }
+
+    void runKeptWhenTheWindowBelowTheBarCloses() {
+        QFETCH(int, row);
+        const auto r = Row(row);
+        fake::Environment env;
+        if (r == Row::Alarm)
+            examflow::startExam(env, 0.0);
+        else
+            examflow::startTraining(QStringLiteral("第1套"));
+        const int runs = examrun::runsStarted();
+        Form42* bar = form<Form42>();
+        Form16* exam = form<Form16>();
+        QTRY_VERIFY2_WITH_TIMEOUT(stackedAbove(bar, exam), qPrintable(describe()), kWait);
+
+        // The window the bar goes above, and the window of the run left on
+        // screen once it is closed.
+        Form* above = nullptr;
+        Form* left = exam;
+        switch (r) {
+        case Row::TaskAnalysis:
+        case Row::TaskAnalysisAlone:
+            exam->Command4_Click(1); // 试题分析 of the Word task
+            above = form<Form31>();
+            break;
+        case Row::ProgressView:
+            bar->Label2_Click(); // 作答进度
+            above = form<Form15>();
+            break;
+        case Row::AnswerPane:
+            exam->Image3_Click(); // the choice questions; the exam window hides
+            above = form<Form20>();
+            break;
+        case Row::AnalysisWindow:
+            exam->Image3_Click();
+            form<Form20>()->Command1_Click(); // 试题评析
+            above = form<Form9>();
+            left = form<Form20>();
+            break;
+        case Row::Alarm:
+            bar->Minutes = mockexam::kAlarmMinutes + 1;
+            bar->Timer1->fire(); // five minutes left: the alarm comes up
+            above = form<Form17>();
+            break;
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(stackedAbove(bar, above), qPrintable(describe()), kWait);
+        if (r == Row::TaskAnalysisAlone) {
+            bar->Label6_Click(); // 隐藏试题
+            QTRY_COMPARE_WITH_TIMEOUT(surfaceOf(exam), 0, kWait);
+            left = nullptr;
+        }
+
+        const QString closed = above->windowTitle();
+        const QPointer<Form> closedWindow = above;
+        switch (r) {
+        case Row::TaskAnalysis:
+        case Row::TaskAnalysisAlone:
+            QTest::mouseClick(form<Form31>()->Command2, Qt::LeftButton); // 关闭
+            break;
+        case Row::ProgressView:
+            QTest::mouseClick(form<Form15>()->Command2, Qt::LeftButton); // 取消
+            break;
+        case Row::AnswerPane:
+            form<Form20>()->Image3_Click(); // the end of the choice questions: the exam window again
+            break;
+        case Row::AnalysisWindow:
+            above->close(); // its close box
+            break;
+        case Row::Alarm:
+            QTest::mouseClick(form<Form17>()->Command1, Qt::LeftButton); // 关闭窗口
+            break;
+        }
+
+        // The closed window leaves the desktop; the bar stays, above the
+        // window left on screen (a close that reached the bar would end the
+        // training run, or show the progress view in an exam run).
+        const auto shows = [](const QString& title) {
+            for (const View& v : stacking()) {
+                if (v.title == title)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!shows(closed), qPrintable(describe()), kWait);
+        // An unloaded window is deleted with its window system's window; a
+        // close that this sends to the windows that belong to it comes
+        // through the event loop right after.
+        QTRY_VERIFY(!closedWindow || closedWindow->Loaded());
+        QTest::qWait(200);
+        QVERIFY2(isLoaded<Form42>() && bar->Visible() && surfaceOf(bar) != 0, qPrintable(describe()));
+        QVERIFY(isLoaded<Form16>());
+        QVERIFY(!isLoaded<Form15>() || !form<Form15>()->Visible());
+        QVERIFY(!isLoaded<Form10>() || !form<Form10>()->Visible()); // the set chooser stays hidden
+        QCOMPARE(examrun::runsStarted(), runs);
+        QCOMPARE(env.application.quits, 0);
+        if (left) {
+            // Shown anew as the child of that window, which keeps it above
+            // when the learner brings that window forward.
+            using Stacked = QPair<QWidget*, QWidget*>;
+            QTRY_VERIFY_WITH_TIMEOUT(env.placement.stacked.last() == Stacked(bar, left), kWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(stackedAbove(bar, left), qPrintable(describe()), kWait);
+        }
+
+        if (r == Row::TaskAnalysisAlone) {
+            bar->Label6_Click(); // 显示试题
+            QTRY_VERIFY2_WITH_TIMEOUT(stackedAbove(bar, exam), qPrintable(describe()), kWait);
+        }
+    }
+
+    // The borderless bar, which the compositor places, is dragged by its
+    // background: a press there asks the window system for the move; a
+    // press on a button does what the button does. (Headless weston has no
+    // pointer, so the move itself cannot be seen; the press reaches the
+    // desktop's placement through the recording one.)
+    void barDraggedByItsBackground_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("picture") << QStringLiteral("Image1") << true;
+        QTest::newRow("clock") << QStringLiteral("Label5") << true;
+        QTest::newRow("作答进度") << QStringLiteral("Label2") << false;
+        QTest::newRow("帮助 (no handler)") << QStringLiteral("Label7") << false;
+    }
+
+    void barDraggedByItsBackground() {
+        QFETCH(QString, part);
+        QFETCH(bool, moves);
+        fake::Environment env;
+        examflow::startTraining(QStringLiteral("第1套"));
+        Form42* bar = form<Form42>();
+        QTRY_VERIFY2_WITH_TIMEOUT(surfaceOf(bar) != 0, qPrintable(describe()), kWait);
+        const std::map<QString, QWidget*> parts{{QStringLiteral("Image1"), bar->Image1},
+                                                {QStringLiteral("Label5"), bar->Label5},
+                                                {QStringLiteral("Label2"), bar->Label2},
+                                                {QStringLiteral("Label7"), bar->Label7}};
+        QWidget* at = parts.at(part);
+        // A point of the part that no other control covers.
+        const QPoint point = part == QLatin1String("Image1") ? at->mapFrom(bar, QPoint(2, 2)) : at->rect().center();
+        QCOMPARE(bar->childAt(at->mapTo(bar, point)), at);
+        QTest::mousePress(at, Qt::LeftButton, {}, point);
+        QCOMPARE(env.placement.moves, moves ? QList<QWidget*>{bar} : QList<QWidget*>{});
+        QTest::mouseRelease(at, Qt::LeftButton, {}, point);
+        QCOMPARE(env.placement.moves.size(), moves ? 1 : 0);
+        QCOMPARE(isLoaded<Form15>() && form<Form15>()->Visible(), part == QLatin1String("Label2"));
+    }
+
+private:
+    enum class Row { TaskAnalysis, TaskAnalysisAlone, ProgressView, AnswerPane, AnalysisWindow, Alarm };
 };
 
 int main(int argc, char* argv[]) {

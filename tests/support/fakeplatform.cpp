@@ -118,6 +118,11 @@ void WindowPlacement::stackAbove(QWidget* w, QWidget* below) {
     m_desktop->stackAbove(w, below);
 }
 
+void WindowPlacement::startMove(QWidget* w) {
+    moves.append(w);
+    m_desktop->startMove(w);
+}
+
 double Random::next() {
     if (values.empty())
         return 0.0;

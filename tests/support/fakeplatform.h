@@ -85,16 +85,19 @@ public:
     void keepOnTop(QWidget* w) override;
     void leaveTop(QWidget* w) override;
     void reserveTop(QWidget* w, const QRect& strip) override;
-    // Record the window and keep it out of the taskbar, or stack it, through
-    // the desktop's placement (which stacks only on Wayland).
+    // Record the window and keep it out of the taskbar, stack it or start
+    // its move, through the desktop's placement (which stacks and moves only
+    // on Wayland).
     void keepOutOfTaskbar(QWidget* w) override;
     void stackAbove(QWidget* w, QWidget* below) override;
+    void startMove(QWidget* w) override;
     QList<QWidget*> onTop;                    // every window put on top, in order
     QList<QWidget*> left;                     // every window taken out of the band, in order
     QList<QWidget*> reserving;                // the windows that reserve a strip now
     QRect strip;                              // the strip last reserved
     QList<QWidget*> outOfTaskbar;             // every window kept out of the taskbar
     QList<QPair<QWidget*, QWidget*>> stacked; // every window stacked, and above which, in order
+    QList<QWidget*> moves;                    // every window whose move was started, in order
 
 private:
     std::unique_ptr<platform::WindowPlacement> m_desktop = platform::desktopPlacement();
