@@ -1,5 +1,6 @@
 #include "answering/answerart.h"
 
+#include "answering/answering.h"
 #include "common/artkit.h"
 #include "common/vb.h"
 #include "exam/mockexam.h"
@@ -253,8 +254,6 @@ void resultTable(QPainter& p, const QRect& r) {
         p.drawText(QRect(columnLeft(c), head.top(), kWidths[c], kHead), Qt::AlignCenter, heads[c]);
 
     // The rows: points and type printed, the other columns left to fill.
-    const QString types[4] = {QStringLiteral("选择题"), QStringLiteral("字处理"), QStringLiteral("电子表格"),
-                              QStringLiteral("演示文稿")};
     for (int n = 1; n <= mockexam::kItems; ++n) {
         const QColor printed = n <= mockexam::kChoiceItems ? (n % 2 ? QColor(250, 252, 255) : QColor(238, 244, 252))
                                                            : QColor(255, 246, 228);
@@ -262,11 +261,10 @@ void resultTable(QPainter& p, const QRect& r) {
             const bool print = c == 1 || c == 3;
             p.fillRect(resultCell(n, c), print ? printed : QColor(Qt::white));
         }
-        const int points = n <= 20 ? 1 : n == 23 ? 20 : 30;
         p.setPen(kInk);
         p.setFont(song(10.5));
-        p.drawText(resultCell(n, 1), Qt::AlignCenter, QString::number(points));
-        p.drawText(resultCell(n, 3), Qt::AlignCenter, types[n <= 20 ? 0 : n - 20]);
+        p.drawText(resultCell(n, 1), Qt::AlignCenter, QString::number(answering::sheetPoints(n)));
+        p.drawText(resultCell(n, 3), Qt::AlignCenter, answering::sheetType(n));
     }
 
     // The rules of the grid; heavier under the header and between the

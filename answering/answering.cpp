@@ -23,6 +23,56 @@ QString reviewQuestion(const QString& stem, const QString& a, const QString& b, 
 
 QString cardCounter(int n) { return QString::number(n) + QStringLiteral("/20"); }
 
+int sheetPoints(int n) {
+    if (n >= 1 && n <= kQuestions)
+        return 1;
+    return n == 21 || n == 22 ? 30 : n == 23 ? 20 : 0;
+}
+
+QString sheetType(int n) {
+    if (n >= 1 && n <= kQuestions)
+        return QStringLiteral("选择题");
+    static const QString tasks[3] = {QStringLiteral("字处理"), QStringLiteral("电子表格"), QStringLiteral("演示文稿")};
+    return n >= 21 && n <= 23 ? tasks[n - 21] : QString();
+}
+
+QString sheetRow(int n, const QString& letter, const QString& key, const QString& mark) {
+    QString row = QStringLiteral("第%1题，%2，%3分").arg(n).arg(sheetType(n)).arg(sheetPoints(n));
+    QStringList cells;
+    if (!letter.trimmed().isEmpty())
+        cells << QStringLiteral("你选择的答案：") + letter.trimmed();
+    if (!key.trimmed().isEmpty())
+        cells << QStringLiteral("本题正确答案：") + key.trimmed();
+    if (!cells.isEmpty())
+        row += QStringLiteral("。") + cells.join(QStringLiteral("，"));
+    const QString m = mark.trimmed();
+    QString verdict;
+    if (m == QLatin1String("1"))
+        verdict = QStringLiteral("做对试题");
+    else if (m == QLatin1String("0"))
+        verdict = QStringLiteral("做错试题");
+    else if (!m.isEmpty())
+        verdict = QStringLiteral("考生得分：") + m;
+    else if (n <= kQuestions && letter.trimmed().isEmpty())
+        verdict = QStringLiteral("未做试题");
+    if (!verdict.isEmpty())
+        row += QStringLiteral("。") + verdict;
+    return row;
+}
+
+QString sheetScore(const QStringList& marks) {
+    int right = 0, wrong = 0;
+    for (const QString& m : marks.mid(0, kQuestions)) {
+        right += m.trimmed() == QLatin1String("1");
+        wrong += m.trimmed() == QLatin1String("0");
+    }
+    const int none = kQuestions - right - wrong;
+    return QStringLiteral("考生答题情况，满分100分。选择题得分：%1分，做对试题%1题，做错试题%2题，未做试题%3题")
+        .arg(right)
+        .arg(wrong)
+        .arg(none);
+}
+
 Move move(int current, bool forward, bool analysisShown) {
     Move m;
     m.choice = current;

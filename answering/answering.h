@@ -6,6 +6,7 @@
 #include "exam/mockexam.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace answering {
 
@@ -28,6 +29,25 @@ QString reviewQuestion(const QString& stem, const QString& a, const QString& b, 
 
 // The card counter: "n/20".
 QString cardCounter(int n);
+
+// The result table's printed columns for item n (1 to 23): its points (1
+// for each choice question, 30, 30 and 20 for the three tasks) and its type.
+int sheetPoints(int n);
+QString sheetType(int n);
+
+// Row n of the result sheet as one line for a screen reader: the number,
+// the type and points that the table prints, then what the row's cells
+// hold, in the unit review's words: the learner's letter, the key, and the
+// mark as a verdict ("做对试题" for "1", "做错试题" for "0", "未做试题" for a
+// choice question with neither letter nor mark). A cell left empty is left
+// out; a mark that is neither "1" nor "0" is read as it stands.
+QString sheetRow(int n, const QString& letter, const QString& key, const QString& mark);
+
+// What the result sheet says as it comes up: its full marks and the score of
+// the choice questions, with how many were right, wrong and not answered,
+// counted from the marks of rows 1 to 20 ("1" right, "0" wrong, anything else
+// not answered).
+QString sheetScore(const QStringList& marks);
 
 // The feedback line of training mode.
 inline const QString kRight = QStringLiteral("恭喜您，选择正确！");

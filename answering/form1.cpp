@@ -2,6 +2,7 @@
 
 #include "answering/answerart.h"
 #include "answering/answering.h"
+#include "common/accessibility.h"
 #include "common/itemstore.h"
 #include "common/vb.h"
 #include "exam/examrun.h"
@@ -10,6 +11,7 @@
 #include "shell/artwork.h"
 
 #include <QFrame>
+#include <QShowEvent>
 
 using namespace answerart;
 
@@ -53,6 +55,12 @@ Form1::Form1() {
         Text3.add(n, cell(2, QStringLiteral("考生得分")));
         Text4.add(n, cell(4, QStringLiteral("标准答案")));
         Text5.add(n, cell(5, QStringLiteral("考生答案")));
+        // The row is one stop, its number, which reads the row.
+        for (LineBox* t : {Text3(n), Text4(n), Text5(n)}) {
+            t->setFocusPolicy(Qt::ClickFocus);
+            connect(t, &QLineEdit::textChanged, this, [this, n] { nameRow(n); });
+        }
+        nameRow(n);
     }
 
     const auto pane = [this](const QRect& r, const QString& name) {
@@ -99,6 +107,24 @@ void Form1::Label3_Click(int index) {
     Label3(index)->setBackColor(kSelected);
     Label3(index)->setAccessibleDescription(QStringLiteral("当前试题"));
     review(index);
+    // What the two panes now show.
+    accessibility::announce(Text1,
+                            QStringLiteral("第%1题 ").arg(index) + Text1->Text() + QLatin1Char(' ') + Text2->Text());
+}
+
+void Form1::nameRow(int n) {
+    Label3(n)->setAccessibleName(answering::sheetRow(n, Text5(n)->Text(), Text4(n)->Text(), Text3(n)->Text()));
+}
+
+// Coming up, the sheet tells the score its marks give.
+void Form1::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    if (e->spontaneous())
+        return;
+    QStringList marks;
+    for (int n = 1; n <= mockexam::kChoiceItems; ++n)
+        marks << Text3(n)->Text();
+    accessibility::announce(this, answering::sheetScore(marks));
 }
 
 // The item's texts, as the item store holds them now.

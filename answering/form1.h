@@ -2,6 +2,11 @@
 // item 1 to 23 over a picture of the result table, with the learner's letter,
 // the key and the mark of each choice question. A click on a number reviews
 // that item in the two panes on the right. Its "退出" ends the run.
+//
+// To the keyboard and assistive technology a row is one stop, its number,
+// which reads the whole row (type, points, letter, key, mark); the cells take
+// the mouse alone. The sheet tells its score as it comes up, and a number
+// pressed tells what the two panes then show.
 #pragma once
 
 #include "common/controls.h"
@@ -40,7 +45,10 @@ protected:
     void Form_Load() override;
     // Closing the sheet is its "退出".
     void closeBox() override { Command1_Click(); }
+    void showEvent(QShowEvent* e) override;
 
 private:
     void review(int n);
+    // The number of row n reads the row as its cells hold it now.
+    void nameRow(int n);
 };

@@ -126,6 +126,15 @@ Form20::Form20() {
     Image3 = new PictureButton(Frame1, QStringLiteral("结束选择题"), paneEndPlate());
     Image3->setGeometry(paneEnd());
     Image3->onClick([this] { Image3_Click(); });
+
+    // Tab order: from the options to "下一题" and "上一题", then "试题评析",
+    // the answer card and the end of the choice questions.
+    QList<QWidget*> chain{Option1(3), Image2(1), Image2(0), Command1};
+    for (int n = 1; n <= answering::kQuestions; ++n)
+        chain << Label3(n);
+    chain << Image3;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 QList<QRect> Form20::keepClear() const {

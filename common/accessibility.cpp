@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -54,8 +55,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == window() && e->type() == QEvent::WindowActivate && !m_waiting.isEmpty())
             presentSoon(); // after the activation has moved the focus into the window
-        else if (watched == window() && e->type() == QEvent::Hide)
+        else if (watched == window() && e->type() == QEvent::Hide) {
+            // Shown again with its window, the announcer would say its
+            // last words once more.
             m_waiting.clear();
+            hide();
+        }
         return false;
     }
 
@@ -477,6 +482,38 @@ public:
     }
 };
 
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// Qt makes every control in a titled group box labelled by the group's
+// title, besides the group being its container: a screen reader says the
+// title before the control at every move of the focus within the group
+// ("学习模式" before each arrow move between the modes), and a group box
+// inside a titled one takes the outer title as its own. The title is told
+// once, as the container's name, when the focus enters the group.
+Relations withoutGroupTitle(const QWidget* w, Relations relations) {
+    const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget());
+    if (!group)
+        return relations;
+    relations.removeIf(
+        [group](const auto& r) { return r.second == QAccessible::Label && r.first && r.first->object() == group; });
+    return relations;
+}
+
+// A group box: a panel named by its title. One without a title names
+// nothing: a screen reader passes it by.
+class Group final : public QAccessibleWidget {
+public:
+    explicit Group(QGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QGroupBox*>(widget())->title();
+        return QAccessibleWidget::text(t);
+    }
+    Relations relations(QAccessible::Relation match = QAccessible::AllRelations) const override {
+        return withoutGroupTitle(widget(), QAccessibleWidget::relations(match));
+    }
+};
+
 // A control that takes a Click: a push button, radio button, check box or
 // link, pressed through its own click so that every rule of the runtime holds.
 class Clickable final : public QAccessibleWidget {
@@ -505,6 +542,10 @@ public:
             return name;
         }
         return QAccessibleWidget::text(t);
+    }
+
+    Relations relations(QAccessible::Relation match = QAccessible::AllRelations) const override {
+        return withoutGroupTitle(widget(), QAccessibleWidget::relations(match));
     }
 
     QAccessible::State state() const override {
@@ -581,6 +622,14 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new Clickable(w, QAccessible::StaticText); // its role follows its handler
     if (className == QLatin1String("Form"))
         return new Window(w);
+    if (className == QLatin1String("QGroupBox") && !static_cast<QGroupBox*>(w)->isCheckable())
+        return new Group(static_cast<QGroupBox*>(w));
+    // A frame that holds controls is a pane. Qt gives it the role that the
+    // desktop's bridge calls a frame, which screen readers take for a
+    // window: flat review would read no further than the frame that holds
+    // the focus.
+    if (className == QLatin1String("QFrame"))
+        return new QAccessibleWidget(w, QAccessible::Pane);
     if (className == QLatin1String("ComboBox"))
         return new Choice(static_cast<ComboBox*>(w));
     if (className == QLatin1String("QLineEdit"))

@@ -4,6 +4,10 @@
 // a mouse click does; top-level windows as windows with their captions (or,
 // where a window shows none, its accessible name).
 //
+// Group boxes are panels named by their titles, which label none of the
+// controls in them, so that a screen reader says a title once, as the focus
+// enters the group; frames that hold controls are panes.
+//
 // Lists and combo boxes are named by their labels and tell their chosen item
 // as their value. Their items are picked through the item's press (or
 // toggle) action or by selecting the item's row through the table

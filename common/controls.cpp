@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 // ---- Label ------------------------------------------------------------------
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
@@ -19,9 +21,15 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 }
 
 void Label::setCaption(const QString& c) {
+    const QString before = accessibleName();
     setText(c);
     updateName();
     if (m_announced && !c.trimmed().isEmpty())
+        accessibility::announce(this, accessibleName());
+    else if (m_click && hasFocus() && accessibleName() != before)
+        // A button whose words change under the focus ("隐藏试题" turning
+        // into "显示试题"): Qt's bridge tells a new name in a form that
+        // screen readers do not speak.
         accessibility::announce(this, accessibleName());
 }
 
@@ -241,6 +249,40 @@ void OptionButton::settleTabStop() {
     for (QRadioButton* b : group)
         b->setFocusPolicy(
             Qt::FocusPolicy(b == stop ? b->focusPolicy() | Qt::TabFocus : b->focusPolicy() & ~Qt::TabFocus));
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    const bool arrow = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
+    QWidget* container = parentWidget();
+    if (!arrow || !container || !autoExclusive() || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    // Qt moves only to an option that lies in the arrow's direction, so
+    // that Up and Down do nothing in a row of options.
+    QList<QRadioButton*> group;
+    for (QObject* c : container->children()) {
+        auto* b = qobject_cast<QRadioButton*>(c);
+        if (b && b->autoExclusive() && b->isVisibleTo(container) && (b->isEnabled() || b == this))
+            group << b;
+    }
+    // Row by row from the top, left to right within a row.
+    std::stable_sort(group.begin(), group.end(), [](const QRadioButton* a, const QRadioButton* b) {
+        const QPoint pa = a->geometry().center(), pb = b->geometry().center();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    const bool back = k == Qt::Key_Up || k == Qt::Key_Left;
+    const qsizetype at = group.indexOf(this) + (back ? -1 : 1);
+    if (at < 0 || at >= group.size()) {
+        e->ignore();
+        return;
+    }
+    QRadioButton* next = group.at(at);
+    // As Qt does: the next option is set only while this one is.
+    if (isChecked())
+        next->click();
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 void OptionButton::initStyleOption(QStyleOptionButton* option) const {

@@ -5,7 +5,9 @@
 //   the others of its container and runs its Click before returning; a click
 //   by the learner that sets it runs Click too. Click means "becomes set".
 //   setValue(false) clears it and raises nothing. Tab enters the options of
-//   a container on the one that is set, or on the first while none is.
+//   a container on the one that is set, or on the first while none is; all
+//   four arrow keys move between them, whether they stand in a row or a
+//   column.
 // - ListBox: setListIndex(i) selects position i and runs Click before it
 //   returns; a selection by the learner runs Click. Filling or clearing the
 //   list raises nothing. The selected item is always the current one: a
@@ -47,6 +49,8 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent, const QString& caption = {});
     QString Caption() const { return text(); }
+    // A hot spot with the keyboard focus tells its new caption to assistive
+    // technology.
     void setCaption(const QString& c);
     // What the caption is ("本单元测验得分"): assistive technology then reads
     // "topic：caption", or the topic alone while the caption is empty.
@@ -150,6 +154,10 @@ public:
 protected:
     void initStyleOption(QStyleOptionButton* option) const override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Every arrow key moves within the group, in the order the options
+    // stand on screen: Up and Left to the one before, Down and Right to the
+    // one after (setting it while the group has a chosen option).
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Tab enters the option group on its chosen option, or on its first

@@ -202,7 +202,9 @@ int runsStarted() { return run().started; }
 
 void showProgress() {
     countAnswered();
-    form<Form15>()->Show();
+    Form15* view = form<Form15>();
+    view->Show();
+    view->tellCounts();
 }
 
 void showAnswered(Label* number, Shape* circle) {
@@ -213,11 +215,7 @@ void showAnswered(Label* number, Shape* circle) {
     circle->setFillColor(kAnsweredBack);
 }
 
-void markAnswered(int n) {
-    Form15* v = form<Form15>();
-    if (v->Label3.has(n) && v->Shape2.has(n))
-        showAnswered(v->Label3(n), v->Shape2(n));
-}
+void markAnswered(int n) { form<Form15>()->setAnswered(n); }
 
 bool isAnswered(int n) {
     Form15* v = form<Form15>();

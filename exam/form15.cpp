@@ -1,6 +1,7 @@
 #include "exam/form15.h"
 
 #include "answering/form1.h"
+#include "common/accessibility.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
@@ -61,6 +62,9 @@ Form15::Form15() {
         const int inset = r.width() / 5;
         number->setGeometry(r.adjusted(inset, inset, -inset, -inset));
         number->setBackColor(0x00FFFFFF);
+        // The mark in words: the number is read with it, and not by its
+        // colour alone.
+        number->setAccessibleName(QStringLiteral("%1 未作答").arg(n));
         number->setAccessibleDescription(QStringLiteral("未作答"));
         Label3.add(n, number);
     }
@@ -90,6 +94,20 @@ Form15::Form15() {
     Command2->setBackColor(0x00FF8080);
     Command2->setGeometry(examart::progressButton(1));
     Command2->onClick([this] { Command2_Click(); });
+}
+
+void Form15::setAnswered(int n) {
+    if (!Label3.has(n) || !Shape2.has(n) || n < 1)
+        return;
+    examrun::showAnswered(Label3(n), Shape2(n));
+    Label3(n)->setAccessibleName(QStringLiteral("%1 已作答").arg(n));
+}
+
+void Form15::tellCounts() {
+    const QStringList counts{Label18->accessibleName(), Label21->accessibleName(), Label24->accessibleName()};
+    const QString question =
+        Label4->Caption() + QLatin1Char(' ') + Label5->Caption().trimmed() + QLatin1Char(' ') + Label6->Caption();
+    accessibility::announce(this, counts.join(QStringLiteral("，")) + QStringLiteral("。") + question);
 }
 
 // The submission: the run ends and the result sheet opens.

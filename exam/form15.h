@@ -32,6 +32,13 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+    // AnsweredMarker n (1 to 23): the mark's colours, and the number says
+    // "已作答" to assistive technology.
+    void setAnswered(int n);
+    // Tells assistive technology what the view shows as it is presented: the
+    // three counts and the question "有 N 试题未作答，确认交卷？".
+    void tellCounts();
+
 protected:
     // Closing the view is its "取消": the run goes on.
     void closeBox() override { Command2_Click(); }

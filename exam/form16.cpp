@@ -126,6 +126,9 @@ Form16::Form16() {
         addWords();
         // The title stands in the row of the Office buttons, before the folder.
         m_words[p - 1].first()->stackUnder(folder);
+        // The task follows its page's tab hot spot in the Tab order: the
+        // learner who turned to the page reads it with one Tab.
+        setTabOrder(tab(p, p), box);
     }
     // The window opens on the choice page; the covered pages are hidden, so
     // the keyboard reaches only the page on screen.
@@ -154,11 +157,25 @@ void Form16::Form_Load() {
 bool Form16::makeExamineeFolder() { return examrun::makeAndEnterFolder(this, kExamineeFolder, kExamineeParent); }
 
 void Form16::showPage(int target) {
-    const bool turned = target != page();
+    const int from = page();
+    const bool turned = target != from;
+    // The keyboard stays on the tab hot spot of the page turned to. It goes
+    // there before the page it was on hides: the focus on a page that goes
+    // moves on to the next control, which a screen reader would say first.
+    QWidget* had = focusWidget();
+    if (turned && had && from >= 1 && Frame(from)->isAncestorOf(had)) {
+        Frame(target)->setVisible(true);
+        tab(target, target)->setFocus(Qt::OtherFocusReason);
+    }
     for (int p = 1; p <= 4; ++p)
         Frame(p)->setVisible(p == target);
     if (turned)
         tellPage();
+}
+
+PictureButton* Form16::tab(int onPage, int forPage) const {
+    const ControlArray<PictureButton>* tabs[4] = {&Image16, &Image13, &Image14, &Image15};
+    return (*tabs[forPage - 1])(onPage - 1);
 }
 
 // The words of the page on screen, to assistive technology: the learner

@@ -62,6 +62,8 @@ protected:
 
 private:
     void showPage(int page);
+    // The tab hot spot on page `onPage` that turns to page `forPage`.
+    PictureButton* tab(int onPage, int forPage) const;
     void tellPage();
     QList<QWidget*> m_words[4]; // the words each page's picture draws
     void startOffice(int app);

@@ -59,6 +59,14 @@ Form12::Form12() : LoginPage(15255, 9225, examart::loginBackground) {
     Image4->onClick([this] { Image4_Click(); });
 }
 
+void Form12::showEvent(QShowEvent* e) {
+    LoginPage::showEvent(e);
+    // Shown again (back from the details page, or in a later run), the page
+    // would keep the focus where the learner left it, on "下一步".
+    if (!e->spontaneous())
+        Text1->setFocus();
+}
+
 void Form12::Image4_Click() {
     Hide();
     Unload();
@@ -131,6 +139,15 @@ Form13::Form13() : LoginPage(15360, 9600, examart::detailsBackground) {
     Image4->onClick([this] { Image4_Click(); });
     Image2 = hotSpot(QStringLiteral("退出"), examart::pageExit(), examart::exitPlate);
     Image2->onClick([this] { Image2_Click(); });
+}
+
+void Form13::showEvent(QShowEvent* e) {
+    LoginPage::showEvent(e);
+    if (e->spontaneous())
+        return;
+    accessibility::announce(
+        this, QStringList{Label2->accessibleName(), Label1->accessibleName(), Label3->accessibleName()}.join(
+                  QLatin1Char(' ')));
 }
 
 void Form13::Image2_Click() {

@@ -41,6 +41,8 @@ public:
 
 protected:
     void exitPage() override { Image4_Click(); }
+    // The page comes up with the focus in the number field, every time.
+    void showEvent(QShowEvent* e) override;
 };
 
 class Form13 : public LoginPage {
@@ -60,6 +62,8 @@ public:
 
 protected:
     void exitPage() override { Image2_Click(); }
+    // Coming up, the page tells the number, name and identity number it shows.
+    void showEvent(QShowEvent* e) override;
 };
 
 class Form14 : public LoginPage {

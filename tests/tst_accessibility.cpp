@@ -18,6 +18,7 @@
 #include "common/itemstore.h"
 #include "content/library.h"
 #include "exam/form10.h"
+#include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/form42.h"
 #include "exam/form43.h"
@@ -36,6 +37,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -291,8 +293,62 @@ QString focusOn(QAccessible::Role role, const QString& name) {
     return QStringLiteral("%1: %2").arg(int(role)).arg(name);
 }
 
+// A control of a window on screen, found once the scene is set.
+using Control = std::function<QWidget*()>;
+using Controls = std::function<QList<QWidget*>()>;
+
+// The learner's place: the control with the focus, in its window, which the
+// program made active.
+void reach(QWidget* control) {
+    QVERIFY(control && control->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(control->window()));
+    control->setFocus(Qt::TabFocusReason);
+    QVERIFY(control->hasFocus());
+}
+
+// The time bar made active, as the window manager does when the learner
+// moves the keyboard to it.
+void reachTimeBar() {
+    form<Form42>()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
+}
+
+// A key typed on the control that has the focus.
+void type(Qt::Key key) {
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    QTest::keyClick(w, key);
+    fake::Environment::settle();
+}
+
+// A choice question of the run answered by a click on its option: the key's
+// or another.
+void answerQuestion(int n, bool right) {
+    Form20* pane = form<Form20>();
+    pane->Label3(n)->click();
+    const int key = int(kLetters.indexOf(store().Answer(n)));
+    pane->Option1(right ? key : (key + 1) % 4)->click();
+}
+
+// An exam run of "第3套" with question 1 right, 2 wrong and 3 right, the
+// choice questions left and "交卷" pressed: the progress view asks.
+void examHandedIn(fake::Environment& env) {
+    examflow::startExam(env, 0.1);
+    QCOMPARE(form<Form10>()->Combo1->Text(), QStringLiteral("第3套"));
+    form<Form16>()->Image3_Click();
+    answerQuestion(1, true);
+    answerQuestion(2, false);
+    answerQuestion(3, true);
+    form<Form20>()->Image3_Click();
+    form<Form42>()->Label8->click();
+    QVERIFY(form<Form15>()->isVisible());
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(Control)
+Q_DECLARE_METATYPE(Controls)
+Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Scene)
 Q_DECLARE_METATYPE(Told)
 Q_DECLARE_METATYPE(ChooserOpener)
@@ -331,6 +387,21 @@ private Q_SLOTS:
     void pagesNamedByWhatTheyShow_data();
     void pagesNamedByWhatTheyShow();
     void rulesReadBeforeTheTick();
+    void keyPressIsHeard_data();
+    void keyPressIsHeard();
+    void nothingSaidAgain_data();
+    void nothingSaidAgain();
+    void tabWalks_data();
+    void tabWalks();
+    void pageTurnKeepsTheKeyboard_data();
+    void pageTurnKeepsTheKeyboard();
+    void arrowsMoveWithinTheGroup_data();
+    void arrowsMoveWithinTheGroup();
+    void groupTitleToldOnce();
+    void loginPageTakesTheNumber_data();
+    void loginPageTakesTheNumber();
+    void progressMarksInWords();
+    void resultSheetRowsInWords();
 };
 
 // Each window is named; each clickable control has the role of what it
@@ -1237,6 +1308,405 @@ void AccessibilityTest::rulesReadBeforeTheTick() {
         if (a && a->role() == QAccessible::StaticText && read.contains(a->text(QAccessible::Name)))
             QVERIFY(client.contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size())));
     }
+}
+
+void AccessibilityTest::keyPressIsHeard_data() {
+    QTest::addColumn<Scene>("before");
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Told>("heard");
+    QTest::newRow("login: the details page says the number, name and ID") << Scene([] {
+        form<Form43>()->Show();
+        form<Form43>()->Option1(1)->setValue(true);
+        form<Form43>()->Command4_Click();
+    }) << Control([] { return form<Form12>()->Image5; }) << Qt::Key_Space << Told([] {
+        return QStringLiteral("准考证号：428736254718 姓名：模拟者 身份证号：******************");
+    });
+    QTest::newRow("time bar: 隐藏试题 says its new name") << Scene([] {
+        examflow::startTraining(QStringLiteral("第2套"));
+        reachTimeBar();
+    }) << Control([] { return form<Form42>()->Label6; }) << Qt::Key_Space
+                                                          << Told([] { return QStringLiteral("显示试题"); });
+    QTest::newRow("time bar: 作答进度 says the counts and the question") << Scene([] {
+        examflow::startTraining(QStringLiteral("第2套"));
+        reachTimeBar();
+    }) << Control([] { return form<Form42>()->Label2; }) << Qt::Key_Space << Told([] {
+        return QStringLiteral("试题总数：23，已答题数：0，未答题数：23。有 23 试题未作答，确认交卷？");
+    });
+    QTest::newRow("time bar: 交卷 says the counts and the question")
+        << Scene([] {
+               examflow::startExam(*g_env, 0.1);
+               form<Form16>()->Image3_Click();
+               answerQuestion(1, true);
+               answerQuestion(4, false);
+               form<Form20>()->Image3_Click();
+               form<Form16>()->Image13_Click();
+               form<Form16>()->Image5(0)->click(); // the Word task's material folder
+               reachTimeBar();
+           })
+        << Control([] { return form<Form42>()->Label8; }) << Qt::Key_Space
+        << Told([] { return QStringLiteral("试题总数：23，已答题数：3，未答题数：20。有 20 试题未作答，确认交卷？"); });
+    QTest::newRow("progress view: 确定 brings the sheet, which says the score") << Scene([] {
+        examHandedIn(*g_env);
+    }) << Control([] { return form<Form15>()->Command1; }) << Qt::Key_Space << Told([] {
+        return QStringLiteral("考生答题情况，满分100分。选择题得分：2分，做对试题2题，做错试题1题，未做试题17题");
+    });
+    QTest::newRow("result sheet: a number pressed says what the panes show") << Scene([] {
+        examHandedIn(*g_env);
+        form<Form15>()->Command1->click();
+    }) << Control([] { return form<Form1>()->Label3(2); }) << Qt::Key_Space << Told([] {
+        const ItemStore& s = store();
+        return QStringLiteral("第2题 ") + s.QuestionText(2) + QLatin1Char(' ') + s.OptionA(2) + QLatin1Char(' ') +
+               s.OptionB(2) + QLatin1Char(' ') + s.OptionC(2) + QLatin1Char(' ') + s.OptionD(2) +
+               QStringLiteral(" 答案：") + s.Answer(2) + QStringLiteral(" 分析：") + s.Analysis(2);
+    });
+}
+
+// A key pressed on a control that changes what a sighted learner reads (a
+// page that comes up, a button's new words, a view's counts, a reviewed
+// item) is heard once, in one notification, and nothing comes from a window
+// off screen.
+void AccessibilityTest::keyPressIsHeard() {
+    QFETCH(Scene, before);
+    QFETCH(Control, control);
+    QFETCH(Qt::Key, key);
+    QFETCH(Told, heard);
+    fake::Environment env;
+    g_env = &env;
+    Listener reader;
+    before();
+    g_env = nullptr;
+    if (QTest::currentTestFailed())
+        return;
+    fake::Environment::settle();
+    reach(control());
+    fake::Environment::settle();
+    reader.events.clear();
+    type(key);
+    QCOMPARE(reader.announcements(), QStringList{heard().simplified()});
+    QCOMPARE(reader.noise(), QStringList());
+    QCOMPARE(focusInHiddenWindows(), QStringList());
+}
+
+void AccessibilityTest::nothingSaidAgain_data() {
+    QTest::addColumn<Scene>("before");
+    QTest::addColumn<Scene>("act");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("the mode chooser shown again after the exam mode was told") << Scene([] {
+        form<Form43>()->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form43>()));
+        form<Form43>()->Option1(1)->click(); // told what the exam mode means
+        fake::Environment::settle();
+        form<Form43>()->Command4_Click();
+    }) << Scene([] { form<Form12>()->Image4_Click(); }) << QStringList();
+    QTest::newRow("the progress view opened again: its counts once") << Scene([] {
+        examflow::startTraining(QStringLiteral("第2套"));
+        form<Form42>()->Label2_Click();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form15>()));
+        fake::Environment::settle();      // the counts told
+        form<Form15>()->Command2_Click(); // 取消
+        form<Form16>()->Image3_Click();
+        answerQuestion(2, true);
+    }) << Scene([] {
+        form<Form42>()->Label2_Click();
+    }) << QStringList{QStringLiteral("试题总数：23，已答题数：1，未答题数：22。有 22 试题未作答，确认交卷？")};
+}
+
+// A window shown again does not repeat what it told before it was hidden:
+// only what changes is heard.
+void AccessibilityTest::nothingSaidAgain() {
+    QFETCH(Scene, before);
+    QFETCH(Scene, act);
+    QFETCH(QStringList, heard);
+    fake::Environment env;
+    Listener reader;
+    hearOnly(reader, before, act);
+    QCOMPARE(reader.announcements(), heard);
+    QCOMPARE(reader.noise(), QStringList());
+}
+
+void AccessibilityTest::tabWalks_data() {
+    QTest::addColumn<Scene>("before");
+    QTest::addColumn<Control>("from");
+    QTest::addColumn<Controls>("stops");
+    const auto pane = [] {
+        examflow::startTraining(QStringLiteral("第2套"));
+        form<Form16>()->Image3_Click();
+    };
+    QTest::newRow("answer pane: 下一题 and 上一题 right after the options")
+        << Scene(pane) << Control([] { return form<Form20>()->Option1(0); }) << Controls([] {
+               Form20* w = form<Form20>();
+               return QList<QWidget*>{w->Image2(1), w->Image2(0), w->Label3(1), w->Label3(2)};
+           });
+    QTest::newRow("answer pane: 试题评析 after them, once it shows")
+        << Scene([pane] {
+               pane();
+               answerQuestion(1, true);
+           })
+        << Control([] { return form<Form20>()->Option1(int(kLetters.indexOf(store().Answer(1)))); }) << Controls([] {
+               Form20* w = form<Form20>();
+               return QList<QWidget*>{w->Image2(1), w->Image2(0), w->Command1, w->Label3(1)};
+           });
+    QTest::newRow("answer pane: the card, then 结束选择题")
+        << Scene(pane) << Control([] { return form<Form20>()->Label3(19); }) << Controls([] {
+               Form20* w = form<Form20>();
+               return QList<QWidget*>{w->Label3(20), w->Image3, w->Text1, w->Option1(0)};
+           });
+    QTest::newRow("result sheet: one stop a row, round the sheet") << Scene([] {
+        examflow::startTraining(QStringLiteral("第2套"));
+        form<Form42>()->Label2_Click();
+        form<Form15>()->Command1_Click();
+    }) << Control([] { return form<Form1>()->Label3(1); }) << Controls([] {
+        Form1* w = form<Form1>();
+        QList<QWidget*> stops;
+        for (int n = 2; n <= 23; ++n)
+            stops << w->Label3(n);
+        return stops << w->Text1 << w->Text2 << w->Command1 << w->Label3(1);
+    });
+}
+
+// Tab from a control reaches the stops that follow it, in this order.
+void AccessibilityTest::tabWalks() {
+    QFETCH(Scene, before);
+    QFETCH(Control, from);
+    QFETCH(Controls, stops);
+    fake::Environment env;
+    before();
+    fake::Environment::settle();
+    reach(from());
+    QStringList walked, expected;
+    for (QWidget* stop : stops()) {
+        expected << describe(stop);
+        type(Qt::Key_Tab);
+        walked << describe(QApplication::focusWidget());
+    }
+    QCOMPARE(walked, expected);
+}
+
+void AccessibilityTest::pageTurnKeepsTheKeyboard_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("字处理") << 2 << QStringLiteral("二、字处理题（30分）");
+    QTest::newRow("电子表格") << 3 << QStringLiteral("三、电子表格题（30分）");
+    QTest::newRow("演示文稿") << 4 << QStringLiteral("四、演示文稿题（20分）");
+}
+
+// Turning to a task page by its tab keeps the keyboard on that tab of the
+// new page (the focus tells nothing else on the way), the page's title line
+// is heard, and the task's statement is the next Tab.
+void AccessibilityTest::pageTurnKeepsTheKeyboard() {
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    fake::Environment env;
+    Listener reader;
+    examflow::startTraining(QStringLiteral("第2套"));
+    Form16* w = form<Form16>();
+    ControlArray<PictureButton>* tabs[5] = {nullptr, &w->Image16, &w->Image13, &w->Image14, &w->Image15};
+    ProtectedTextBox* tasks[5] = {nullptr, nullptr, w->Text1, w->Text2, w->Text3};
+    fake::Environment::settle();
+    reach((*tabs[page])(0));
+    reader.events.clear();
+    type(Qt::Key_Space);
+    QCOMPARE(w->page(), page);
+    QWidget* own = (*tabs[page])(page - 1);
+    QCOMPARE(QApplication::focusWidget(), own);
+    for (const Event& e : reader.events)
+        QVERIFY2(e.type != QAccessible::Focus || e.object == own, qPrintable(e.name));
+    QCOMPARE(reader.announcements().size(), 1);
+    QVERIFY2(reader.announcements().first().startsWith(title), qPrintable(reader.announcements().first()));
+    QCOMPARE(reader.noise(), QStringList());
+    type(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tasks[page]);
+    type(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), own);
+}
+
+void AccessibilityTest::arrowsMoveWithinTheGroup_data() {
+    QTest::addColumn<Scene>("before");
+    QTest::addColumn<Control>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Control>("to");
+    QTest::addColumn<QStringList>("heard");
+    const auto modes = Scene([] { form<Form43>()->Show(); });
+    const auto examMode = Scene([] {
+        form<Form43>()->Show();
+        form<Form43>()->Option1(1)->setValue(true);
+    });
+    const auto mode = [](int i) { return Control([i] { return form<Form43>()->Option1(i); }); };
+    const QStringList training{Form43::trainingDescription()};
+    const QStringList exam{Form43::examDescription()};
+    QTest::newRow("模式: Down") << modes << mode(0) << Qt::Key_Down << mode(1) << exam;
+    QTest::newRow("模式: Right") << modes << mode(0) << Qt::Key_Right << mode(1) << exam;
+    QTest::newRow("模式: Up") << examMode << mode(1) << Qt::Key_Up << mode(0) << training;
+    QTest::newRow("模式: Left") << examMode << mode(1) << Qt::Key_Left << mode(0) << training;
+    QTest::newRow("模式: Down on the last stays") << examMode << mode(1) << Qt::Key_Down << mode(1) << QStringList();
+    QTest::newRow("模式: Up on the first stays") << modes << mode(0) << Qt::Key_Up << mode(0) << QStringList();
+    // The subjects stand in a column.
+    const auto subjects = Scene([] { form<Form2>()->Show(); });
+    const auto subject = [](int k) { return Control([k] { return form<Form2>()->Optton(k); }); };
+    QTest::newRow("学习科目: Right to the one below")
+        << subjects << subject(12) << Qt::Key_Right << subject(13) << QStringList();
+    QTest::newRow("学习科目: Left to the one above")
+        << subjects << subject(1) << Qt::Key_Left << subject(14) << QStringList();
+    // None chosen: the keys move, and choose nothing.
+    QTest::newRow("答题: Right on an unanswered question")
+        << Scene([] {
+               examflow::startTraining(QStringLiteral("第2套"));
+               form<Form16>()->Image3_Click();
+           })
+        << Control([] { return form<Form20>()->Option1(0); }) << Qt::Key_Right
+        << Control([] { return form<Form20>()->Option1(1); }) << QStringList();
+}
+
+// Each of the four arrow keys moves within an option group, whether its
+// options stand in a row or a column: to the option before or after, which
+// is chosen while the group has a choice; what the choice means is heard
+// once.
+void AccessibilityTest::arrowsMoveWithinTheGroup() {
+    QFETCH(Scene, before);
+    QFETCH(Control, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(Control, to);
+    QFETCH(QStringList, heard);
+    fake::Environment env;
+    Listener reader;
+    before();
+    fake::Environment::settle();
+    auto* start = qobject_cast<QAbstractButton*>(from());
+    reach(start);
+    const bool chosen = start->isChecked();
+    fake::Environment::settle();
+    reader.events.clear();
+    type(key);
+    auto* target = qobject_cast<QAbstractButton*>(to());
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(target->isChecked(), chosen);
+    QCOMPARE(reader.announcements(), heard);
+    QCOMPARE(reader.noise(), QStringList());
+}
+
+// A group's title is told once, as the name of the panel the focus enters:
+// no control in it is labelled by it as well (a screen reader would say it
+// before each of them), a group box without a title takes none from the
+// group around it, and a frame that holds controls is a pane, not a window.
+void AccessibilityTest::groupTitleToldOnce() {
+    fake::Environment env;
+    form<Form43>()->Show();
+    form<Form2>()->Show();
+    QCOMPARE(QAccessible::queryAccessibleInterface(form<Form43>()->Frame2)->text(QAccessible::Name),
+             QStringLiteral("学习模式"));
+    QList<QWidget*> inGroups{form<Form43>()->Option1(0), form<Form43>()->Option1(1), form<Form2>()->Optton(1)};
+    for (QGroupBox* g : form<Form2>()->findChildren<QGroupBox*>()) {
+        if (g->title().isEmpty()) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(g)->text(QAccessible::Name), QString());
+            inGroups << g;
+        }
+    }
+    QVERIFY(inGroups.size() > 4);
+    for (QWidget* w : inGroups) {
+        const auto labels = QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
+        QVERIFY2(labels.isEmpty(), qPrintable(describe(w)));
+    }
+    for (Form* f : {static_cast<Form*>(form<Form43>()), static_cast<Form*>(form<Form2>())}) {
+        for (QFrame* frame : f->findChildren<QFrame*>()) {
+            if (QLatin1String(frame->metaObject()->className()) == QLatin1String("QFrame"))
+                QCOMPARE(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Pane);
+        }
+    }
+}
+
+void AccessibilityTest::loginPageTakesTheNumber_data() {
+    QTest::addColumn<Scene>("back");
+    QTest::newRow("back from the details page") << Scene([] {
+        reach(form<Form13>()->Image3); // 重输准考证号
+        type(Qt::Key_Space);
+    });
+    QTest::newRow("the next exam-mode entry") << Scene([] {
+        reach(form<Form13>()->Image2); // 退出
+        type(Qt::Key_Space);
+        reach(form<Form43>()->Command4); // 确定, exam mode still chosen
+        type(Qt::Key_Space);
+    });
+}
+
+// Every time the login page comes up, the keyboard is in the number field:
+// a digit typed goes there, and the field is what a screen reader says.
+void AccessibilityTest::loginPageTakesTheNumber() {
+    QFETCH(Scene, back);
+    fake::Environment env;
+    Listener reader;
+    form<Form43>()->Show();
+    form<Form43>()->Option1(1)->setValue(true);
+    form<Form43>()->Command4_Click();
+    Form12* login = form<Form12>();
+    reach(login->Image5); // 下一步
+    type(Qt::Key_Space);  // the confirmation's default is Yes
+    QVERIFY(form<Form13>()->isVisible() && !login->isVisible());
+    reader.events.clear();
+    back();
+    QVERIFY(QTest::qWaitForWindowActive(login));
+    fake::Environment::settle();
+    QCOMPARE(QApplication::focusWidget(), login->Text1);
+    QCOMPARE(lastFocus(reader), focusOn(QAccessible::EditableText, QStringLiteral("准考证号")));
+    login->Text1->end(false);
+    type(Qt::Key_9);
+    QCOMPARE(login->Text1->Text(), QStringLiteral("4287362547189"));
+    QCOMPARE(reader.noise(), QStringList());
+}
+
+// The progress view's marks say in words which items are answered: each
+// number is read with "已作答" or "未作答", not by its colour alone.
+void AccessibilityTest::progressMarksInWords() {
+    fake::Environment env;
+    examflow::startExam(env, 0.1);
+    form<Form16>()->Image3_Click();
+    answerQuestion(2, false);
+    form<Form20>()->Image3_Click();
+    form<Form16>()->Image14_Click();
+    form<Form16>()->Image5(1)->click(); // the Excel task's material folder
+    form<Form42>()->Label2_Click();
+    Form15* view = form<Form15>();
+    const auto read = [view](int n) {
+        return QAccessible::queryAccessibleInterface(view->Label3(n))->text(QAccessible::Name);
+    };
+    QCOMPARE(read(1), QStringLiteral("1 未作答"));
+    QCOMPARE(read(2), QStringLiteral("2 已作答"));
+    QCOMPARE(read(20), QStringLiteral("20 未作答"));
+    QCOMPARE(read(21), QStringLiteral("21 未作答"));
+    QCOMPARE(read(22), QStringLiteral("22 已作答"));
+}
+
+// Each row of the result sheet is one stop that reads the whole row; its
+// cells still take the mouse, and a row written while the sheet is up is
+// read as it is now.
+void AccessibilityTest::resultSheetRowsInWords() {
+    fake::Environment env;
+    Listener reader;
+    examHandedIn(env);
+    form<Form15>()->Command1->click();
+    Form1* sheet = form<Form1>();
+    QVERIFY(sheet->isVisible());
+    const auto row = [sheet](int n) {
+        return QAccessible::queryAccessibleInterface(sheet->Label3(n))->text(QAccessible::Name);
+    };
+    const QString key1 = store().Answer(1), key2 = store().Answer(2), key4 = store().Answer(4);
+    const QString wrong2 = kLetters.mid((kLetters.indexOf(key2) + 1) % 4, 1);
+    QCOMPARE(row(1), QStringLiteral("第1题，选择题，1分。你选择的答案：%1，本题正确答案：%1。做对试题").arg(key1));
+    QCOMPARE(row(2),
+             QStringLiteral("第2题，选择题，1分。你选择的答案：%1，本题正确答案：%2。做错试题").arg(wrong2, key2));
+    QCOMPARE(row(4), QStringLiteral("第4题，选择题，1分。本题正确答案：%1。未做试题").arg(key4));
+    QCOMPARE(row(21), QStringLiteral("第21题，字处理，30分"));
+    QCOMPARE(row(23), QStringLiteral("第23题，演示文稿，20分"));
+    for (int n = 1; n <= 23; ++n) {
+        for (LineBox* cell : {sheet->Text3(n), sheet->Text4(n), sheet->Text5(n)})
+            QCOMPARE(cell->focusPolicy(), Qt::ClickFocus);
+    }
+    // A letter typed into a cell is read with its row.
+    reader.events.clear();
+    sheet->Text5(4)->setText(QStringLiteral("B"));
+    fake::Environment::settle();
+    QVERIFY(row(4).contains(QStringLiteral("你选择的答案：B")));
+    QCOMPARE(reader.noise(), QStringList());
 }
 
 QTEST_MAIN(AccessibilityTest)

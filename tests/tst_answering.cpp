@@ -91,6 +91,10 @@ private Q_SLOTS:
     void moves();
     void scoreFlag_data();
     void scoreFlag();
+    void sheetRowWords_data();
+    void sheetRowWords();
+    void sheetScoreWords_data();
+    void sheetScoreWords();
     void gradingClick_data();
     void gradingClick();
     void sheetLoadsBeforeTheFirstRow();
@@ -162,6 +166,82 @@ void AnsweringTest::scoreFlag() {
     QFETCH(QString, key);
     QFETCH(QString, flag);
     QCOMPARE(answering::scoreFlag(letter, key), flag);
+}
+
+void AnsweringTest::sheetRowWords_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("right") << 3 << "C"
+                           << "C"
+                           << "1" << QStringLiteral("第3题，选择题，1分。你选择的答案：C，本题正确答案：C。做对试题");
+    QTest::newRow("wrong") << 3 << "B"
+                           << "C"
+                           << "0" << QStringLiteral("第3题，选择题，1分。你选择的答案：B，本题正确答案：C。做错试题");
+    QTest::newRow("not answered") << 20 << ""
+                                  << "D"
+                                  << "" << QStringLiteral("第20题，选择题，1分。本题正确答案：D。未做试题");
+    QTest::newRow("not answered, no key in the set") << 7 << ""
+                                                     << ""
+                                                     << "" << QStringLiteral("第7题，选择题，1分。未做试题");
+    QTest::newRow("Word task") << 21 << ""
+                               << ""
+                               << "" << QStringLiteral("第21题，字处理，30分");
+    QTest::newRow("Excel task") << 22 << ""
+                                << ""
+                                << "" << QStringLiteral("第22题，电子表格，30分");
+    QTest::newRow("PowerPoint task") << 23 << ""
+                                     << ""
+                                     << "" << QStringLiteral("第23题，演示文稿，20分");
+    QTest::newRow("a task's cells typed in")
+        << 23 << "A"
+        << ""
+        << "20" << QStringLiteral("第23题，演示文稿，20分。你选择的答案：A。考生得分：20");
+    QTest::newRow("a mark typed over") << 4 << "A"
+                                       << "A"
+                                       << "x"
+                                       << QStringLiteral(
+                                              "第4题，选择题，1分。你选择的答案：A，本题正确答案：A。考生得分：x");
+}
+
+// A row of the result sheet is read in one line: what the table prints and
+// what its cells hold, in the unit review's words.
+void AnsweringTest::sheetRowWords() {
+    QFETCH(int, n);
+    QFETCH(QString, letter);
+    QFETCH(QString, key);
+    QFETCH(QString, mark);
+    QFETCH(QString, read);
+    QCOMPARE(answering::sheetRow(n, letter, key, mark), read);
+}
+
+void AnsweringTest::sheetScoreWords_data() {
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QString>("told");
+    const auto marks = [](int right, int wrong) {
+        QStringList m;
+        for (int i = 0; i < 20; ++i)
+            m << (i < right ? QStringLiteral("1") : i < right + wrong ? QStringLiteral("0") : QString());
+        return m;
+    };
+    QTest::newRow("nothing answered")
+        << marks(0, 0)
+        << QStringLiteral("考生答题情况，满分100分。选择题得分：0分，做对试题0题，做错试题0题，未做试题20题");
+    QTest::newRow("some right, some wrong")
+        << marks(7, 3)
+        << QStringLiteral("考生答题情况，满分100分。选择题得分：7分，做对试题7题，做错试题3题，未做试题10题");
+    QTest::newRow("all right")
+        << marks(20, 0)
+        << QStringLiteral("考生答题情况，满分100分。选择题得分：20分，做对试题20题，做错试题0题，未做试题0题");
+}
+
+// The sheet's score as it comes up: the choice questions' marks added up.
+void AnsweringTest::sheetScoreWords() {
+    QFETCH(QStringList, marks);
+    QFETCH(QString, told);
+    QCOMPARE(answering::sheetScore(marks), told);
 }
 
 void AnsweringTest::gradingClick_data() {
