@@ -3,8 +3,9 @@
 // study window's client area at its design place, the analysis window with
 // its frame on the screen when opened from either practice page, no window
 // of the program left above the others once the analysis window is closed,
-// and the windows kept out of the taskbar carrying the states that task bars
-// and pagers read, the others not. Skips, saying why, where Xvfb, openbox or
+// the windows kept out of the taskbar carrying the states that task bars
+// and pagers read, the others not, and the exam start activating the exam
+// window once and the time bar never. Skips, saying why, where Xvfb, openbox or
 // xprop cannot be started.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
