@@ -42,7 +42,7 @@ private:
                 if (runtime::activationRequests() != before || QApplication::activeModalWidget() ||
                     QApplication::activePopupWidget() || QApplication::activeWindow() == owner)
                     return;
-                runtime::activate(owner);
+                runtime::activateAfterLeaving(owner);
             },
             Qt::QueuedConnection);
     }

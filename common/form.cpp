@@ -25,6 +25,7 @@
 #include <qpa/qplatformwindow.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -669,6 +670,28 @@ void activate(QWidget* window) {
 }
 
 quint64 activationRequests() { return g_activations; }
+
+void activateAfterLeaving(QWidget* window) {
+    activate(window);
+    auto* hold = new QObject(window);
+    auto asked = std::make_shared<quint64>(g_activations);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, hold, [hold, window, asked](QWindow* now) {
+        if (g_activations != *asked) {
+            hold->deleteLater(); // the program chose another window
+            return;
+        }
+        if (now || !window->isVisible())
+            return;
+        // After the window manager's move is handled.
+        QTimer::singleShot(0, hold, [window, asked] {
+            if (!QGuiApplication::focusWindow() && g_activations == *asked && window->isVisible()) {
+                activate(window);
+                *asked = g_activations;
+            }
+        });
+    });
+    QTimer::singleShot(1500, hold, [hold] { hold->deleteLater(); });
+}
 
 QMargins frameMargins(const QWidget* window, bool* known) {
     const QWidget* w = window->window();

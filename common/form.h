@@ -231,6 +231,12 @@ QWidget* boxOwner(const QWidget* box);
 // on after an event can tell whether the event chose a window itself.
 void activate(QWidget* window);
 quint64 activationRequests();
+// Activates `window` for a window that went from the screen (a closed box,
+// a closed window): some window managers make their own choice after such a
+// window a moment later and leave no window active, so for a short while
+// the request is made again whenever the activation goes to no window while
+// the program asked for no other.
+void activateAfterLeaving(QWidget* window);
 // Moves a box or window to the middle of `owner` (the screen when there is
 // none), kept on the screen with its frame.
 void centreOn(QWidget* w, const QWidget* owner);

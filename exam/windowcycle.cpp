@@ -36,9 +36,9 @@ template <class T> QWidget* loaded() { return isLoaded<T>() ? form<T>() : nullpt
 
 bool onScreen(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
-// Activates the window of the run that F6 (or Shift+F6) reaches from `from`;
-// false where there is none.
-bool moveFrom(const QWidget* from, bool forward) {
+// Activates the window of the run that F6 (or Shift+F6) reaches from `from`
+// (`left`: a window that went from the screen); false where there is none.
+bool moveFrom(const QWidget* from, bool forward, bool left = false) {
     const std::vector<QWidget*> all = windows();
     std::vector<bool> shown;
     int at = -1;
@@ -50,7 +50,10 @@ bool moveFrom(const QWidget* from, bool forward) {
     const int to = next(shown, at, forward);
     if (to < 0)
         return false;
-    runtime::activate(all[std::size_t(to)]);
+    if (left)
+        runtime::activateAfterLeaving(all[std::size_t(to)]);
+    else
+        runtime::activate(all[std::size_t(to)]);
     return true;
 }
 
@@ -100,7 +103,7 @@ private:
                     return;
                 if (runtime::activationRequests() != before || QApplication::activeModalWidget())
                     return;
-                moveFrom(w, true);
+                moveFrom(w, true, true);
             },
             Qt::QueuedConnection);
     }
