@@ -3,7 +3,7 @@
 // openbox, a private session bus with the accessibility bus on it, and Orca
 // with speech going nowhere and its debug log as the record of what it would
 // have said. The test process is the program, on that X server with its
-// accessibility bridge on and the desktop's own message boxes; it walks
+// accessibility bridge on and the desktop's own message boxes and menus; it walks
 // chapter practice, the unit quiz, a training run and two mock exams as a
 // learner does who has the keyboard alone: every step is keys typed on the X
 // server's keyboard (Tab, Shift+Tab, the arrows, Space, Enter, F6, Alt+F4,
@@ -656,16 +656,20 @@ void retype(const QString& text) {
     type(text);
 }
 
-// The next message box answered by `answer` once it is up and Orca has
-// said what it says: a box is modal, so the walk goes on from inside its own
-// event loop. What the row hears counts from the answer on.
+// The next message box (or pop-up menu) answered by `answer` once it is up
+// and Orca has said what it says: a box is modal, so the walk goes on from
+// inside its own event loop. What the row hears counts from the answer on.
 qint64 g_answeredAt = -1;
 void answerNextBox(Qt::Key answer) {
     auto* poll = new QTimer;
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
         QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isActiveWindow() || !poll->isActive())
+        if (!box && QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible())
+            box = QApplication::activePopupWidget(); // a pop-up menu: it has the keyboard
+        else if (box && !box->isActiveWindow())
+            box = nullptr;
+        if (!box || !poll->isActive())
             return;
         poll->stop();
         poll->deleteLater();
@@ -680,7 +684,8 @@ void answerNextBox(Qt::Key answer) {
 // The window that opened a box active again once it closed, with the focus
 // on `control`.
 bool gotBack(QWidget* window, QWidget* control) {
-    return !QApplication::activeModalWidget() && window->isVisible() && window->isActiveWindow() && control->hasFocus();
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && window->isVisible() &&
+           window->isActiveWindow() && control->hasFocus();
 }
 
 // The option (0 to 3) of the key of item `question` in the item store.
@@ -720,6 +725,7 @@ private:
     std::unique_ptr<Orca> m_orca;
     std::unique_ptr<fake::Environment> m_env;
     std::unique_ptr<platform::MessageBoxes> m_boxes = platform::desktopMessageBoxes();
+    std::unique_ptr<platform::Menus> m_menus = platform::desktopMenus();
     QString m_broken; // the row where the walk could not go on
 };
 
@@ -738,8 +744,10 @@ void OrcaTest::initTestCase() {
     }
     m_env = std::make_unique<fake::Environment>();
     g_env = m_env.get();
-    // The desktop's boxes, answered by keys as the learner answers them.
+    // The desktop's boxes and menus, answered by keys as the learner
+    // answers them.
     platform::services().messages = m_boxes.get();
+    platform::services().menus = m_menus.get();
 }
 
 void OrcaTest::cleanupTestCase() {
@@ -885,6 +893,13 @@ void OrcaTest::walk_data() {
     row("测验单元: leaving the box", none,
         [] { key(Qt::Key_Tab, {}, [] { return form<Form4>()->Text1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("试题")}), .never = noSelection});
+    row("单元测验: the menu key's menu closed by Escape gives the stem back", none,
+        [] {
+            answerNextBox(Qt::Key_Escape);
+            key(Qt::Key_Menu, {}, [] { return g_answeredAt >= 0 && gotBack(form<Form4>(), form<Form4>()->Text1); });
+            QVERIFY(!QApplication::activePopupWidget());
+        },
+        {.heard = fixed({QStringLiteral("试题")})});
     row(
         "单元测验: 下一题 says the next question",
         [] {

@@ -74,6 +74,8 @@ quint32 keysym(int key) {
         return 0xffc1;
     case Qt::Key_F6:
         return 0xffc3;
+    case Qt::Key_Menu:
+        return 0xff67;
     case Qt::Key_Left:
         return 0xff51;
     case Qt::Key_Up:
