@@ -695,6 +695,21 @@ Texts fixed(const QStringList& texts) {
     return [texts] { return texts; };
 }
 
+// The name of the active window and of its focused control: what a screen
+// reader says as a window is reached.
+Texts reached() {
+    return [] {
+        QWidget* w = QApplication::activeWindow();
+        QWidget* f = QApplication::focusWidget();
+        QStringList out;
+        if (w)
+            out << (w->accessibleName().isEmpty() ? w->windowTitle() : w->accessibleName());
+        if (f)
+            out << f->accessibleName();
+        return out;
+    };
+}
+
 // What a text box shows, as one line: what a notification of it says.
 Texts shown(const std::function<TextBox*()>& box) {
     return [box] { return QStringList{box()->Text().simplified()}; };
@@ -1021,10 +1036,9 @@ void OrcaTest::walk_data() {
     // up, so the time bar comes next.
     row("F6 in the answer pane reaches the time bar", none,
         [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
-        {.heard = fixed({QStringLiteral("考试时间")}), .never = {QStringLiteral("剩余")}});
+        {.heard = reached(), .never = {QStringLiteral("剩余")}});
     row("Shift+F6 goes back to the answer pane", none,
-        [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form20>(); }); },
-        {.heard = [] { return QStringList{form<Form20>()->Caption()}; }});
+        [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form20>(); }); }, {.heard = reached()});
 
     // Exam mode: the training run ended by "退出" on the time bar, back to
     // the mode chooser, the login pages.
@@ -1088,10 +1102,10 @@ void OrcaTest::walk_data() {
     const QString examCaption = QStringLiteral("NCRE无纸化");
     row("F6 in the time bar goes round to the exam window", none,
         [] { key(Qt::Key_F6, {}, [] { return activeNow<Form16>(); }); },
-        {.heard = fixed({examCaption}), .never = {QStringLiteral("剩余")}});
+        {.heard = reached(), .never = {QStringLiteral("剩余")}});
     row("Shift+F6 in the exam window reaches the time bar: the time once", none,
         [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form42>(); }); },
-        {.heard = fixed({QStringLiteral("考试时间")}), .once = fixed({QStringLiteral("剩余119分49秒")})});
+        {.heard = reached(), .once = fixed({QStringLiteral("剩余119分49秒")})});
 
     // The exam ended by keys: "交卷", "确定", the result sheet's "退出".
     row(
@@ -1099,7 +1113,7 @@ void OrcaTest::walk_data() {
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form15>(); }); },
         {.heard = fixed({QStringLiteral("作答进度")})});
     row("F6 in the progress view goes round to the exam window", none,
-        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form16>(); }); }, {.heard = fixed({examCaption})});
+        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form16>(); }); }, {.heard = reached()});
     row(
         "确定 hands the exam in: the result sheet",
         [] {
@@ -1207,14 +1221,14 @@ void OrcaTest::walk_data() {
         row(
             name("F6 in the exam window reaches the time bar: the time once").constData(), [] {},
             [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
-            {.heard = fixed({QStringLiteral("考试时间")}), .once = [] {
+            {.heard = reached(), .once = [] {
                  const Form42* bar = form<Form42>();
                  return QStringList{QStringLiteral("剩余%1分%2秒").arg(bar->Label5->Caption(), bar->Label3->Caption())};
              }});
         row(
             name("Shift+F6 in the time bar goes back to the exam window").constData(), [] {},
             [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form16>(); }); },
-            {.heard = fixed({examCaption}), .never = {QStringLiteral("剩余")}});
+            {.heard = reached(), .never = {QStringLiteral("剩余")}});
         row(
             name("Alt+F4 closes the exam window: the time bar has the keyboard").constData(), [] {},
             [] {
@@ -1223,7 +1237,7 @@ void OrcaTest::walk_data() {
                 QWidget* a = QApplication::activeWindow();
                 QVERIFY2(activeNow<Form42>(), a ? a->metaObject()->className() : "no window active");
             },
-            {.heard = fixed({QStringLiteral("考试时间")})});
+            {.heard = reached()});
         row(
             name("交卷, 确定 and 退出 by keys: the mode chooser").constData(),
             [] {
