@@ -679,6 +679,11 @@ void answerNextBox(Qt::Key answer) {
             box->close();
     });
     poll->start();
+    // A box that never comes is answered by no later key.
+    QTimer::singleShot(60000, poll, [poll] {
+        poll->stop();
+        poll->deleteLater();
+    });
 }
 
 // The window that opened a box active again once it closed, with the focus
