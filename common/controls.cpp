@@ -6,10 +6,12 @@
 #include "platform/platform.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -414,10 +416,34 @@ void ProtectedTextBox::mousePressEvent(QMouseEvent* e) {
     }
     setEnabled(false);
     setEnabled(true);
+    popUpWindowMenu(e->globalPosition().toPoint());
+}
+
+void ProtectedTextBox::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+        (e->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        e->accept();
+        // Opened by keys, the menu starts on its first item, which a screen
+        // reader then reads.
+        if (auto* owner = qobject_cast<Form*>(window()); owner && owner->popmenu) {
+            QMenu* menu = owner->popmenu;
+            QTimer::singleShot(0, menu, [menu] {
+                if (menu->isVisible() && !menu->activeAction() && !menu->actions().isEmpty())
+                    menu->setActiveAction(menu->actions().first());
+            });
+        }
+        popUpWindowMenu(viewport()->mapToGlobal(cursorRect().bottomLeft()));
+        return;
+    }
+    TextBox::keyPressEvent(e);
+}
+
+void ProtectedTextBox::popUpWindowMenu(const QPoint& globalPos) {
     auto* owner = qobject_cast<Form*>(window());
     HandlerScope scope(owner);
     if (owner && owner->popmenu && scope.loaded())
-        platform::menus().popup(owner->popmenu, e->globalPosition().toPoint());
+        platform::menus().popup(owner->popmenu, globalPos);
 }
 
 // ---- LineBox ---------------------------------------------------------------------

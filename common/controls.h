@@ -211,7 +211,9 @@ protected:
 
 // A text box whose right-button press switches the box off and on again, so
 // that its own edit menu does not open, and pops up its window's one-item
-// menu instead. A left press works as usual.
+// menu instead. A left press works as usual. The keyboard's menu key (or
+// Shift+F10) pops up the same menu at the caret, and the box keeps the
+// focus.
 class ProtectedTextBox : public TextBox {
     Q_OBJECT
 public:
@@ -219,6 +221,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void popUpWindowMenu(const QPoint& globalPos);
 };
 
 // A one-line entry field.

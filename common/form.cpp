@@ -1,6 +1,7 @@
 #include "common/form.h"
 
 #include "common/accessibility.h"
+#include "common/boxreturn.h"
 #include "common/topstrip.h"
 
 #include "common/timer.h"
@@ -24,6 +25,7 @@
 #include <qpa/qplatformwindow.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -307,6 +309,7 @@ private:
 Form::Form() : QWidget(nullptr) {
     accessibility::install();
     installScreenWatch();
+    boxreturn::install();
     // The window's own colours and font, set before any control exists, so
     // that every control takes them; the desktop's colour scheme and font
     // show only in message boxes and Qt's own dialogs.
@@ -468,8 +471,12 @@ void Form::Show() {
     show();
     if (isMinimized())
         showNormal();
-    raise();
-    activateWindow();
+    // A window that comes up beside the one the learner works in (the time
+    // bar) leaves the keyboard where it is.
+    if (testAttribute(Qt::WA_ShowWithoutActivating))
+        raise();
+    else
+        runtime::activate(this);
 }
 
 void Form::stayOnTop(OnTopKind kind) { OnTopBand::designate(this, kind); }
@@ -716,6 +723,52 @@ void dispatchInput(QWidget* control, const std::function<void()>& handler) {
 void setBoxOwner(QWidget* box, QWidget* owner) {
     QObject* form = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
     box->setProperty(kBoxOwner, QVariant::fromValue(form));
+}
+
+QWidget* boxOwner(const QWidget* box) {
+    if (!box)
+        return nullptr;
+    if (auto* owner = qobject_cast<QWidget*>(box->property(kBoxOwner).value<QObject*>()))
+        return owner;
+    if (qobject_cast<const QMenu*>(box) && box->parentWidget())
+        return qobject_cast<Form*>(box->parentWidget()->window());
+    return nullptr;
+}
+
+namespace {
+quint64 g_activations = 0;
+} // namespace
+
+void activate(QWidget* window) {
+    if (!window)
+        return;
+    ++g_activations;
+    window->raise();
+    window->activateWindow();
+}
+
+quint64 activationRequests() { return g_activations; }
+
+void activateAfterLeaving(QWidget* window) {
+    activate(window);
+    auto* hold = new QObject(window);
+    auto asked = std::make_shared<quint64>(g_activations);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, hold, [hold, window, asked](QWindow* now) {
+        if (g_activations != *asked) {
+            hold->deleteLater(); // the program chose another window
+            return;
+        }
+        if (now || !window->isVisible())
+            return;
+        // After the window manager's move is handled.
+        QTimer::singleShot(0, hold, [window, asked] {
+            if (!QGuiApplication::focusWindow() && g_activations == *asked && window->isVisible()) {
+                activate(window);
+                *asked = g_activations;
+            }
+        });
+    });
+    QTimer::singleShot(1500, hold, [hold] { hold->deleteLater(); });
 }
 
 QMargins frameMargins(const QWidget* window, bool* known) {

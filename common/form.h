@@ -224,6 +224,21 @@ bool blockedByModal(const QWidget* control);
 // Tags a modal box or window with the program window it was opened for, so
 // that the box closes when that window is unloaded.
 void setBoxOwner(QWidget* box, QWidget* owner);
+// The program window a box was opened for (setBoxOwner), or that of a
+// pop-up menu's parent; null for anything else.
+QWidget* boxOwner(const QWidget* box);
+// Brings `window` forward and asks the window system to give it the
+// activation and the keyboard. Every activation the program asks for goes
+// through here and is counted, so that code which would hand the keyboard
+// on after an event can tell whether the event chose a window itself.
+void activate(QWidget* window);
+quint64 activationRequests();
+// Activates `window` for a window that went from the screen (a closed box,
+// a closed window): some window managers make their own choice after such a
+// window a moment later and leave no window active, so for a short while
+// the request is made again whenever the activation goes to no window while
+// the program asked for no other.
+void activateAfterLeaving(QWidget* window);
 // Moves a box or window to the middle of `owner` (the screen when there is
 // none), kept on the screen with its frame.
 void centreOn(QWidget* w, const QWidget* owner);

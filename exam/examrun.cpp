@@ -13,6 +13,7 @@
 #include "exam/form16.h"
 #include "exam/form42.h"
 #include "exam/form43.h"
+#include "exam/windowcycle.h"
 #include "platform/platform.h"
 #include "shell/form9.h"
 #include "shell/tipboxes.h"
@@ -119,6 +120,7 @@ void loadRunContent() {
 // A new run starts from a clean slate: whatever an earlier run left loaded
 // goes, and the analysis window keeps no text of it on screen.
 void beginRun(bool exam) {
+    windowcycle::install();
     teardown(End::NewRun);
     if (isLoaded<Form9>())
         form<Form9>()->Hide();

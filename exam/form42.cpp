@@ -24,6 +24,9 @@ Form42::Form42() {
     // The caption is never displayed: assistive technology hears what the bar is.
     setAccessibleName(QStringLiteral("考试时间"));
     setToolWindow(Qt::FramelessWindowHint);
+    // The bar comes up beside the exam window, which takes the keyboard: the
+    // bar is reached by F6 (exam/windowcycle.h).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setClientSizeTwips(13515, 630);
     moveTwips(600, 0);
 

@@ -668,6 +668,8 @@ std::unique_ptr<MessageBoxes> desktopMessageBoxes() { return std::make_unique<De
 
 std::unique_ptr<WindowPlacement> desktopPlacement() { return std::make_unique<DesktopPlacement>(); }
 
+std::unique_ptr<Menus> desktopMenus() { return std::make_unique<DesktopMenus>(); }
+
 Services& services() {
     Services& s = current();
     fillMissing(s);

@@ -164,6 +164,9 @@ public:
     virtual void popup(QMenu* menu, const QPoint& globalPos) = 0;
 };
 
+// The desktop's: the menu's own event loop until it closes.
+std::unique_ptr<Menus> desktopMenus();
+
 // ---- The program itself -----------------------------------------------------
 
 class Application {

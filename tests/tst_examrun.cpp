@@ -22,6 +22,7 @@
 #include "exam/form46.h"
 #include "exam/login.h"
 #include "exam/mockexam.h"
+#include "exam/windowcycle.h"
 #include "shell/form59.h"
 #include "shell/form60.h"
 #include "shell/form9.h"
@@ -105,6 +106,9 @@ private Q_SLOTS:
     void timeBarBackAboveTheWindowLeftOnScreen();
     void startAnswering();
     void closeBoxes();
+    void windowCycleOrder_data();
+    void windowCycleOrder();
+    void f6AndTheClosedExamWindow();
     void lockScreen_data();
     void lockScreen();
     void lockScreenPasswordSetting();
@@ -816,6 +820,66 @@ void ExamRunTest::closeBoxes() {
     QVERIFY(!isLoaded<Form43>() && form<Form60>()->Visible());
     fake::Environment::settle();
     QCOMPARE(env.application.quits, 0);
+}
+
+// F6 and Shift+F6 between the windows of a run: the next window on screen
+// in their order, round; nothing where no other is on screen.
+void ExamRunTest::windowCycleOrder_data() {
+    QTest::addColumn<QList<bool>>("onScreen");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("reached");
+    const QList<bool> examAndBar{true, true, false, false, false, false};
+    const QList<bool> paneBarProgress{false, true, true, false, false, true};
+    QTest::newRow("exam window → time bar") << examAndBar << 0 << true << 1;
+    QTest::newRow("time bar → round to the exam window") << examAndBar << 1 << true << 0;
+    QTest::newRow("Shift: exam window → round to the time bar") << examAndBar << 0 << false << 1;
+    QTest::newRow("skips what is not on screen") << paneBarProgress << 2 << true << 5;
+    QTest::newRow("round, skipping the hidden exam window") << paneBarProgress << 5 << true << 1;
+    QTest::newRow("Shift: skips back") << paneBarProgress << 5 << false << 2;
+    QTest::newRow("from a window that went: the next one") << paneBarProgress << 0 << true << 1;
+    QTest::newRow("from none: the first") << paneBarProgress << -1 << true << 1;
+    QTest::newRow("Shift from none: the last") << paneBarProgress << -1 << false << 5;
+    QTest::newRow("alone on screen: nowhere") << QList<bool>{false, true, false} << 1 << true << -1;
+    QTest::newRow("nothing on screen") << QList<bool>{false, false} << -1 << true << -1;
+}
+
+void ExamRunTest::windowCycleOrder() {
+    QFETCH(QList<bool>, onScreen);
+    QFETCH(int, from);
+    QFETCH(bool, forward);
+    QFETCH(int, reached);
+    QCOMPARE(windowcycle::next(std::vector<bool>(onScreen.begin(), onScreen.end()), from, forward), reached);
+}
+
+// F6 typed in a window of a run reaches the next one on screen, Shift+F6
+// the one before; the exam window closed by the learner hands the keyboard
+// to the time bar. (Under a real window manager: tst_orca.)
+void ExamRunTest::f6AndTheClosedExamWindow() {
+    fake::Environment env;
+    startTraining(QStringLiteral("第1套"));
+    Form16* exam = form<Form16>();
+    Form42* bar = form<Form42>();
+    QTRY_VERIFY(exam->isActiveWindow());
+    QVERIFY(!bar->isActiveWindow()); // the start activates the exam window alone
+    QTest::keyClick(exam->focusWidget() ? exam->focusWidget() : exam, Qt::Key_F6);
+    QTRY_VERIFY(bar->isActiveWindow());
+    QVERIFY(bar->focusWidget() && bar->focusWidget()->hasFocus());
+    QTest::keyClick(bar->focusWidget(), Qt::Key_F6);
+    QTRY_VERIFY(exam->isActiveWindow());
+    // Closed, the exam window hides as "隐藏试题" does: the time bar has the
+    // keyboard.
+    exam->close();
+    QVERIFY(!exam->isVisible());
+    QTRY_VERIFY(bar->isActiveWindow());
+    // The progress view joins the round; the hidden exam window is skipped.
+    bar->Label2_Click();
+    Form15* progress = form<Form15>();
+    QTRY_VERIFY(progress->isActiveWindow());
+    QTest::keyClick(progress->focusWidget() ? progress->focusWidget() : progress, Qt::Key_F6);
+    QTRY_VERIFY(bar->isActiveWindow());
+    QTest::keyClick(bar->focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_VERIFY(progress->isActiveWindow());
 }
 
 void ExamRunTest::lockScreen_data() {

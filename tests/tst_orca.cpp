@@ -3,12 +3,15 @@
 // openbox, a private session bus with the accessibility bus on it, and Orca
 // with speech going nowhere and its debug log as the record of what it would
 // have said. The test process is the program, on that X server with its
-// accessibility bridge on; it walks chapter practice, the unit quiz and the
-// mock exam as a learner does with the keyboard (Tab, Shift+Tab, the arrows,
-// Space, typed on the X server's keyboard so that Orca sees every key), with
-// clicks where the walk only moves on, and picks items through AT-SPI from
-// another process as a screen reader's user does
-// (tests/support/atspitool.py).
+// accessibility bridge on and the desktop's own message boxes and menus; it walks
+// chapter practice, the unit quiz, a training run and two mock exams as a
+// learner does who has the keyboard alone: every step is keys typed on the X
+// server's keyboard (Tab, Shift+Tab, the arrows, Space, Enter, F6, Alt+F4,
+// digits), so that Orca sees every key, and the walk never activates a
+// window, moves the focus or clicks for the learner. Only reading goes
+// through AT-SPI from another process (tests/support/atspitool.py), as a
+// screen reader's review does. The boxes of the login sequence and F6 are
+// walked once more under xfwm4, which the test puts in openbox's place.
 //
 // Each row of the table is one step of that walk, in order: what the learner
 // does, and what Orca must say for it: texts it says, texts it says in
@@ -25,11 +28,14 @@
 #include "support/xkeyboard.h"
 #include "support/xsession.h"
 
+#include "answering/form1.h"
 #include "answering/form20.h"
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/itemstore.h"
+#include "exam/examrun.h"
 #include "exam/form10.h"
+#include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/form42.h"
 #include "exam/form43.h"
@@ -51,6 +57,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -235,6 +242,7 @@ public:
     }
     QString skipReason() const { return m_skip; }
     QString dir() const { return m_dir.path(); }
+    XSession* session() const { return m_x.get(); }
     // The environment of the desktop's own programs: their settings in the
     // test's folder, not the user's.
     QStringList environment() const {
@@ -492,6 +500,7 @@ struct Expect {
 using Step = std::function<void()>;
 
 Orca* g_orca = nullptr;
+fake::Environment* g_env = nullptr;
 QString g_read; // what the last AT-SPI read gave
 
 // Runs the AT-SPI client with `args` while the program answers it.
@@ -515,17 +524,6 @@ QString atspi(const QStringList& args) {
 
 QString pid() { return QString::number(QCoreApplication::applicationPid()); }
 
-// The press of the item of a list or combo box, through AT-SPI.
-void pressItemOverAtspi(const QString& box, const QString& item) {
-    const QString error = atspi({QStringLiteral("press-item"), pid(), box, item});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-}
-
-void selectRowOverAtspi(const QString& list, int row) {
-    const QString error = atspi({QStringLiteral("select-row"), pid(), list, QString::number(row)});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-}
-
 void readOverAtspi(const QString& role, const QString& name) {
     const QString error = atspi({QStringLiteral("read"), pid(), role, name});
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -546,43 +544,175 @@ template <class T> bool activeNow() { return isLoaded<T>() && form<T>()->isVisib
 // what follows in its light) and hands it on once they let it through: the
 // key has done its work when `done` holds.
 void key(Qt::Key k, Qt::KeyboardModifiers m, const std::function<bool()>& done) {
-    QVERIFY(QApplication::focusWidget());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QApplication::focusWidget() || QApplication::activeWindow(), "no window of the program has the keyboard");
     QVERIFY2(xkeyboard::press(QKeyCombination(m, k)), "the X server's keyboard cannot be pressed");
-    QVERIFY(until(done));
+    QVERIFY2(until(done),
+             qPrintable(
+                 QStringLiteral("the key %1 did not do its work").arg(QKeySequence(QKeyCombination(m, k)).toString())));
 }
 
-void click(QWidget* w) {
-    QVERIFY(w && w->isVisible());
-    QTest::mouseClick(w, Qt::LeftButton);
+// Characters typed into the focused text field, each once the last is in.
+void type(const QString& text) {
+    for (const QChar c : text) {
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(field, "no text field has the focus");
+        const QString was = field->text();
+        key(Qt::Key(c.toUpper().unicode()), {}, [field, was] { return field->text() != was; });
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
-// A click on an option's circle: an option takes clicks on its circle and
-// caption only, and the caption may be shorter than the option.
-void clickOption(QAbstractButton* option) {
+// Whether Tab stops at `w` (as Qt's focus chain does).
+bool tabStop(const QWidget* w, const QWidget* window) {
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
+}
+
+// How many Tabs (negative: Shift+Tabs) lie between the focus and `target` in
+// its window's focus chain, the shorter way.
+int tabsTo(const QWidget* target) {
+    const QWidget* window = target->window();
+    const QWidget* from = window->focusWidget() ? window->focusWidget() : window;
+    int forward = 0, backward = 0;
+    for (const QWidget* w = from->nextInFocusChain(); w != from && w != target; w = w->nextInFocusChain())
+        forward += tabStop(w, window) ? 1 : 0;
+    for (const QWidget* w = from->previousInFocusChain(); w != from && w != target; w = w->previousInFocusChain())
+        backward += tabStop(w, window) ? 1 : 0;
+    return forward <= backward ? forward + 1 : -(backward + 1);
+}
+
+// Tab, or Shift+Tab where that is shorter, until `w` has the focus, as a
+// learner tabs until they hear the control.
+void tabTo(QWidget* w) {
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(w && w->isVisible(), "the control to tab to is not on screen");
+    QVERIFY2(active(w->window()),
+             qPrintable(QStringLiteral("the window of \"%1\" is not active").arg(w->accessibleName())));
+    const bool back = tabsTo(w) < 0;
+    for (int i = 0; i < 150 && !w->hasFocus() && !QTest::currentTestFailed(); ++i) {
+        QWidget* was = QApplication::focusWidget();
+        key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier,
+            [was] { return QApplication::focusWidget() != was; });
+    }
+    QVERIFY2(w->hasFocus(), qPrintable(QStringLiteral("Tab did not reach \"%1\"").arg(w->accessibleName())));
+}
+
+// The control pressed by keys: tabbed to, then Space.
+void pressOn(QWidget* w, const std::function<bool()>& done) {
+    tabTo(w);
+    key(Qt::Key_Space, {}, done);
+}
+
+// The option chosen by keys: Tab into its group, the arrows to it (which
+// also choose while an option of the group is chosen), Space where it is
+// not chosen yet.
+void choose(QAbstractButton* option) {
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(option && option->isVisible());
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    QVERIFY(option->isChecked());
+    const auto inGroup = [option] {
+        auto* f = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        return f && f->parentWidget() == option->parentWidget() && f->autoExclusive();
+    };
+    QVERIFY(active(option->window()));
+    for (int i = 0; i < 150 && !inGroup() && !QTest::currentTestFailed(); ++i) {
+        QWidget* was = QApplication::focusWidget();
+        key(Qt::Key_Tab, {}, [was] { return QApplication::focusWidget() != was; });
+    }
+    for (int i = 0; i < 12 && !option->hasFocus() && !QTest::currentTestFailed(); ++i) {
+        QWidget* was = QApplication::focusWidget();
+        const QPoint d = option->mapToGlobal(option->rect().center()) - was->mapToGlobal(was->rect().center());
+        const Qt::Key k = qAbs(d.y()) > qAbs(d.x()) ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
+                                                    : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+        key(k, {}, [was] { return QApplication::focusWidget() != was; });
+    }
+    QVERIFY(option->hasFocus());
+    if (!option->isChecked())
+        key(Qt::Key_Space, {}, [option] { return option->isChecked(); });
+}
+
+// A row of a list chosen by keys: Tab into the list, the arrows to the row.
+void chooseRow(QListWidget* list, int row) {
+    tabTo(list);
+    for (int i = 0; i < 40 && list->currentRow() != row && !QTest::currentTestFailed(); ++i) {
+        const int was = list->currentRow();
+        key(row > was ? Qt::Key_Down : Qt::Key_Up, {}, [list, was] { return list->currentRow() != was; });
+    }
+    QCOMPARE(list->currentRow(), row);
+}
+
+// Everything in the focused text field selected and typed over (or
+// cleared, for an empty text).
+void retype(const QString& text) {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(field, "no text field has the focus");
+    if (!field->text().isEmpty()) {
+        key(Qt::Key_A, Qt::ControlModifier, [field] { return field->selectedText() == field->text(); });
+        key(Qt::Key_Backspace, {}, [field] { return field->text().isEmpty(); });
+    }
+    type(text);
+}
+
+// The next message box (or pop-up menu) answered by `answer` once it is up
+// and Orca has said what it says: a box is modal, so the walk goes on from
+// inside its own event loop. What the row hears counts from the answer on.
+qint64 g_answeredAt = -1;
+void answerNextBox(Qt::Key answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box && QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible())
+            box = QApplication::activePopupWidget(); // a pop-up menu: it has the keyboard
+        else if (box && !box->isActiveWindow())
+            box = nullptr;
+        if (!box || !poll->isActive())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        g_orca->fence();
+        g_answeredAt = g_orca->mark();
+        if (!xkeyboard::press(QKeyCombination(answer)))
+            box->close();
+    });
+    poll->start();
+    // A box that never comes is answered by no later key.
+    QTimer::singleShot(60000, poll, [poll] {
+        poll->stop();
+        poll->deleteLater();
+    });
+}
+
+// The window that opened a box active again once it closed, with the focus
+// on `control`.
+bool gotBack(QWidget* window, QWidget* control) {
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && window->isVisible() &&
+           window->isActiveWindow() && control->hasFocus();
 }
 
 // The option (0 to 3) of the key of item `question` in the item store.
 int keyOption(int question) { return int(QStringLiteral("ABCD").indexOf(store().Answer(question))); }
 
-// The focus put on a control of the active window, as Tab puts it.
-void focus(QWidget* w) {
-    QVERIFY(w && w->isVisible());
-    w->setFocus(Qt::TabFocusReason);
-    QVERIFY(until([w] { return w->hasFocus(); }));
-}
-
-// A click on item `row` of a list.
-void clickItem(QListWidget* list, int row) {
-    QVERIFY(list && row < list->count());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
-    QVERIFY(until([list, row] { return list->currentRow() == row; }));
-}
-
 Texts fixed(const QStringList& texts) {
     return [texts] { return texts; };
+}
+
+// The name of the active window and of its focused control: what a screen
+// reader says as a window is reached.
+Texts reached() {
+    return [] {
+        QWidget* w = QApplication::activeWindow();
+        QWidget* f = QApplication::focusWidget();
+        QStringList out;
+        if (w)
+            out << (w->accessibleName().isEmpty() ? w->windowTitle() : w->accessibleName());
+        if (f)
+            out << f->accessibleName();
+        return out;
+    };
 }
 
 // What a text box shows, as one line: what a notification of it says.
@@ -614,6 +744,8 @@ private Q_SLOTS:
 private:
     std::unique_ptr<Orca> m_orca;
     std::unique_ptr<fake::Environment> m_env;
+    std::unique_ptr<platform::MessageBoxes> m_boxes = platform::desktopMessageBoxes();
+    std::unique_ptr<platform::Menus> m_menus = platform::desktopMenus();
     QString m_broken; // the row where the walk could not go on
 };
 
@@ -631,9 +763,15 @@ void OrcaTest::initTestCase() {
         QSKIP(qPrintable(why));
     }
     m_env = std::make_unique<fake::Environment>();
+    g_env = m_env.get();
+    // The desktop's boxes and menus, answered by keys as the learner
+    // answers them.
+    platform::services().messages = m_boxes.get();
+    platform::services().menus = m_menus.get();
 }
 
 void OrcaTest::cleanupTestCase() {
+    g_env = nullptr;
     m_env.reset();
     g_orca = nullptr;
     m_orca.reset();
@@ -654,13 +792,12 @@ void OrcaTest::walk_data() {
     // The study window, opened from the main menu: its outline box has the
     // focus, the first subject is chosen.
     row(
-        "学习科目: the outline read whole", [] { form<Form60>()->Show(); },
+        "学习科目: the outline read whole",
         [] {
-            QVERIFY(active(form<Form60>()));
-            click(form<Form60>()->Command2);
-            QVERIFY(active(form<Form2>()));
-            QVERIFY(until([] { return form<Form2>()->Text1->hasFocus(); }));
+            form<Form60>()->Show(); // the program's start
+            tabTo(form<Form60>()->Command2);
         },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form2>() && form<Form2>()->Text1->hasFocus(); }); },
         {.heard = [] {
             return QStringList{QStringLiteral("考点概述"), firstLine(form<Form2>()->Text1)};
         }});
@@ -674,59 +811,50 @@ void OrcaTest::walk_data() {
         "章节: Tab into the list",
         [] {
             Form2* study = form<Form2>();
-            click(study->Optton(2));
+            choose(study->Optton(2));
             QCOMPARE(study->List1->ListIndex(), 0);
-            focus(study->Command1);
+            tabTo(study->Command1);
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form2>()->List1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("章节"), QStringLiteral("以任务为导向的应用界面")})});
     row("章节: Down", none, [] { key(Qt::Key_Down, {}, [] { return form<Form2>()->List1->ListIndex() == 1; }); },
         {.once = fixed({QStringLiteral("创建并编辑文档")})});
-    row("章节: a row selected over AT-SPI", none,
+    row("章节: two more Downs", none,
         [] {
-            selectRowOverAtspi(QStringLiteral("章节"), 3);
-            QVERIFY(until([] { return form<Form2>()->List1->ListIndex() == 3; }));
+            key(Qt::Key_Down, {}, [] { return form<Form2>()->List1->ListIndex() == 2; });
+            key(Qt::Key_Down, {}, [] { return form<Form2>()->List1->ListIndex() == 3; });
         },
         {.heard = fixed({QStringLiteral("公式编辑器")})});
-    row("a choice page without questions", none,
-        [] {
-            click(form<Form2>()->Command1);
-            QVERIFY(active(form<Form40>()));
-        },
+    row(
+        "a choice page without questions", [] { tabTo(form<Form2>()->Command1); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form40>(); }); },
         {.once = fixed({QStringLiteral("本章节暂无选择题。")})});
     row(
-        "习题类型: Tab into the list", [] { focus(form<Form40>()->Command5); },
+        "习题类型: Tab into the list", [] { tabTo(form<Form40>()->Command5); },
         [] { key(Qt::Key_Tab, {}, [] { return form<Form40>()->List1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("习题类型"), QStringLiteral("选择题")})});
-    row("习题类型: Down", none,
-        [] { key(Qt::Key_Down, {}, [] { return isLoaded<Form7>() && form<Form7>()->isActiveWindow(); }); },
+    row("习题类型: Down", none, [] { key(Qt::Key_Down, {}, [] { return activeNow<Form7>(); }); },
         {.heard = fixed({QStringLiteral("习题类型"), QStringLiteral("操作题.")})});
-    row("习题类型: an item pressed over AT-SPI", none,
-        [] {
-            pressItemOverAtspi(QStringLiteral("习题类型"), QStringLiteral("选择题"));
-            QVERIFY(active(form<Form40>()));
-        },
+    row("习题类型: Up", none, [] { key(Qt::Key_Up, {}, [] { return activeNow<Form40>(); }); },
         {.heard = fixed({QStringLiteral("习题类型"), QStringLiteral("选择题.")})});
 
-    // The choice page of Word's first chapter: a wrong answer by a click on
-    // (D), then the next question by keys.
+    // The choice page of Word's first chapter: a wrong answer, then the
+    // next question.
     row(
         "选择题: 下一题 says the next question",
         [] {
-            click(form<Form40>()->Command5);
-            QVERIFY(active(form<Form2>()));
-            clickItem(form<Form2>()->List1, 0);
-            click(form<Form2>()->Command1);
+            pressOn(form<Form40>()->Command5, [] { return activeNow<Form2>(); });
+            chooseRow(form<Form2>()->List1, 0);
+            pressOn(form<Form2>()->Command1, [] { return activeNow<Form40>(); });
             Form40* page = form<Form40>();
-            QVERIFY(active(page));
             QVERIFY(page->hasBank());
-            clickOption(page->Optbutton((keyOption(1) + 1) % 4));
-            focus(page->cmd(1));
+            choose(page->Optbutton((keyOption(1) + 1) % 4));
+            tabTo(page->cmd(1));
         },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 2; }); },
         {.once = shown([] { return form<Form40>()->Text1; })});
     row(
-        "选择题: Tab into the options lands on (A)", [] { focus(form<Form40>()->Text1); },
+        "选择题: Tab into the options lands on (A)", [] { tabTo(form<Form40>()->Text1); },
         [] { key(Qt::Key_Tab, {}, [] { return form<Form40>()->Optbutton(0)->hasFocus(); }); },
         {.heard =
              [] {
@@ -736,29 +864,21 @@ void OrcaTest::walk_data() {
     row(
         "a public-basics practice page",
         [] {
-            click(form<Form40>()->Command5);
-            Form2* study = form<Form2>();
-            QVERIFY(active(study));
-            click(study->Optton(11));
+            pressOn(form<Form40>()->Command5, [] { return activeNow<Form2>(); });
+            choose(form<Form2>()->Optton(11));
+            tabTo(form<Form2>()->Command1);
         },
-        [] {
-            click(form<Form2>()->Command1);
-            QVERIFY(active(form<Form6>()));
-        },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form6>(); }); },
         {.heard = fixed({QStringLiteral("公共基础知识的四个科目不设章节同步习题")})});
 
     // The unit quiz.
     row(
         "测验单元: Tab into the box",
         [] {
-            click(form<Form6>()->Command5);
-            QVERIFY(active(form<Form2>()));
-            click(form<Form2>()->Command3);
-            QVERIFY(active(form<Form60>()));
-            click(form<Form60>()->Command3);
-            Form4* quiz = form<Form4>();
-            QVERIFY(active(quiz));
-            focus(quiz->Text1);
+            pressOn(form<Form6>()->Command5, [] { return activeNow<Form2>(); });
+            pressOn(form<Form2>()->Command3, [] { return activeNow<Form60>(); });
+            pressOn(form<Form60>()->Command3, [] { return activeNow<Form4>(); });
+            tabTo(form<Form4>()->Text1);
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form4>()->Combo1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("测验单元")}),
@@ -778,35 +898,46 @@ void OrcaTest::walk_data() {
         [] { key(Qt::Key_Down, {}, [] { return form<Form4>()->loadedUnit() == QStringLiteral("Excel报表软件"); }); },
         unitPicked(QStringLiteral("Excel报表软件")));
     row(
-        "测验单元: an item pressed over AT-SPI", none,
+        "测验单元: the arrows to a unit further on", none,
         [] {
-            pressItemOverAtspi(QStringLiteral("测验单元"), QStringLiteral("数据结构与算法"));
-            QVERIFY(until([] { return form<Form4>()->loadedUnit() == QStringLiteral("数据结构与算法"); }));
+            ComboBox* box = form<Form4>()->Combo1;
+            const int target = box->findText(QStringLiteral("数据结构与算法"));
+            for (int i = 0; i < 8 && box->currentIndex() != target && !QTest::currentTestFailed(); ++i) {
+                const QString was = form<Form4>()->loadedUnit();
+                key(target > box->currentIndex() ? Qt::Key_Down : Qt::Key_Up, {},
+                    [was] { return form<Form4>()->loadedUnit() != was; });
+            }
+            QCOMPARE(form<Form4>()->loadedUnit(), QStringLiteral("数据结构与算法"));
         },
         unitPicked(QStringLiteral("数据结构与算法")));
     row("测验单元: leaving the box", none,
         [] { key(Qt::Key_Tab, {}, [] { return form<Form4>()->Text1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("试题")}), .never = noSelection});
+    row("单元测验: the menu key's menu closed by Escape gives the stem back", none,
+        [] {
+            answerNextBox(Qt::Key_Escape);
+            key(Qt::Key_Menu, {}, [] { return g_answeredAt >= 0 && gotBack(form<Form4>(), form<Form4>()->Text1); });
+            QVERIFY(!QApplication::activePopupWidget());
+        },
+        {.heard = fixed({QStringLiteral("试题")})});
     row(
         "单元测验: 下一题 says the next question",
         [] {
             Form4* quiz = form<Form4>();
-            clickOption(quiz->Optbutton(keyOption(1)));
-            focus(quiz->cmd(1));
+            choose(quiz->Optbutton(keyOption(1)));
+            tabTo(quiz->cmd(1));
         },
         [] { key(Qt::Key_Space, {}, [] { return form<Form4>()->CurrentQuestion == 2; }); }, {.once = unitStem});
-    row("the unit score", none,
-        [] {
-            click(form<Form4>()->Command1);
-            QVERIFY(active(form<Form3>()));
-        },
+    row(
+        "the unit score", [] { tabTo(form<Form4>()->Command1); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form3>(); }); },
         {.heard = fixed({QStringLiteral("本单元测验得分：2.5")})});
     row(
         "评析: a number pressed says the answer and the key",
         [] {
             Form3* review = form<Form3>();
-            click(review->Label3(2));
-            focus(review->Label3(1));
+            pressOn(review->Label3(2), [] { return store().CurrentChoice == 2; });
+            tabTo(review->Label3(1));
         },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 1; }); },
         {.heard =
@@ -822,20 +953,16 @@ void OrcaTest::walk_data() {
     row(
         "模式: Right picks the exam and says what it means",
         [] {
-            form<Form3>()->close();
-            QVERIFY(active(form<Form4>()));
-            click(form<Form4>()->Command2);
-            QVERIFY(active(form<Form60>()));
-            click(form<Form60>()->Command4);
-            Form43* mode = form<Form43>();
-            QVERIFY(active(mode));
-            focus(mode->Option1(0));
+            pressOn(form<Form3>()->Command5, [] { return activeNow<Form4>(); });
+            pressOn(form<Form4>()->Command2, [] { return activeNow<Form60>(); });
+            pressOn(form<Form60>()->Command4, [] { return activeNow<Form43>(); });
+            tabTo(form<Form43>()->Option1(0));
         },
         [] { key(Qt::Key_Right, {}, [] { return form<Form43>()->Option1(1)->isChecked(); }); },
         {.heard = fixed({QStringLiteral("考试模式")}),
          .once = fixed({QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。")})});
     row(
-        "模式: Tab into the modes lands on the chosen one", [] { focus(form<Form43>()->Command3); },
+        "模式: Tab into the modes lands on the chosen one", [] { tabTo(form<Form43>()->Command3); },
         [] { key(Qt::Key_Tab, {}, [] { return form<Form43>()->Option1(1)->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("考试模式"), QStringLiteral("selected radio button")}),
          .never = {QStringLiteral("训练模式")}});
@@ -845,11 +972,9 @@ void OrcaTest::walk_data() {
         "请选择习题套数: Tab into the box",
         [] {
             Form43* mode = form<Form43>();
-            clickOption(mode->Option1(0));
-            click(mode->Command4);
-            Form10* sets = form<Form10>();
-            QVERIFY(active(sets));
-            focus(sets->Command2);
+            choose(mode->Option1(0));
+            pressOn(mode->Command4, [] { return activeNow<Form10>(); });
+            tabTo(form<Form10>()->Command2);
         },
         [] { key(Qt::Key_Backtab, Qt::ShiftModifier, [] { return form<Form10>()->Combo1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("请选择习题套数")}),
@@ -858,44 +983,51 @@ void OrcaTest::walk_data() {
     row("请选择习题套数: Down", none,
         [] { key(Qt::Key_Down, {}, [] { return form<Form10>()->Combo1->Text() == QStringLiteral("第2套"); }); },
         {.once = fixed({QStringLiteral("第2套")}), .never = noSelection});
-    row("请选择习题套数: an item pressed over AT-SPI", none,
-        [] {
-            pressItemOverAtspi(QStringLiteral("请选择习题套数"), QStringLiteral("第3套"));
-            QVERIFY(until([] { return form<Form10>()->Combo1->Text() == QStringLiteral("第3套"); }));
-        },
+    row("请选择习题套数: a second Down", none,
+        [] { key(Qt::Key_Down, {}, [] { return form<Form10>()->Combo1->Text() == QStringLiteral("第3套"); }); },
         {.once = fixed({QStringLiteral("第3套")}), .never = noSelection});
     row(
-        "考试窗口: what it says heard on entering", [] { focus(form<Form10>()->Command2); },
+        "考试窗口: what it says heard on entering", [] { tabTo(form<Form10>()->Command2); },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form16>(); }); },
         {.heard =
              fixed({QStringLiteral("本部分共20小题，每小题1分，共20分。"), QStringLiteral("选择题 20分"),
                     QStringLiteral("字处理 30分"), QStringLiteral("电子表格 30分"), QStringLiteral("演示文稿 20分")}),
          .once = fixed({QStringLiteral("一、选择题（20分）")})});
+    // An option of the answer pane reached by keys, not chosen yet.
+    const auto toOption = [](int option) {
+        Form20* pane = form<Form20>();
+        tabTo(pane->Text1);
+        key(Qt::Key_Tab, {}, [pane] { return pane->Option1(0)->hasFocus(); });
+        for (int i = 0; i < option; ++i) {
+            key(Qt::Key_Down, {}, [pane, i] { return pane->Option1(i + 1)->hasFocus(); });
+        }
+        QVERIFY(!pane->Option1(option)->isChecked());
+    };
     row(
         "the first verdict of a training run",
-        [] {
-            click(form<Form16>()->Image3);
-            QVERIFY(active(form<Form20>()));
+        [toOption] {
+            pressOn(form<Form16>()->Image3, [] { return activeNow<Form20>(); });
+            toOption(keyOption(store().CurrentChoice));
         },
-        [] { clickOption(form<Form20>()->Option1(keyOption(store().CurrentChoice))); },
+        [] { key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1(keyOption(1))->isChecked(); }); },
         {.once = fixed({QStringLiteral("恭喜您，选择正确！")})});
     row(
         "a later verdict",
-        [] {
-            click(form<Form20>()->Image2(1));
-            QCOMPARE(store().CurrentChoice, 2);
+        [toOption] {
+            pressOn(form<Form20>()->Image2(1), [] { return store().CurrentChoice == 2; });
+            toOption((keyOption(store().CurrentChoice) + 1) % 4);
         },
-        [] { clickOption(form<Form20>()->Option1((keyOption(store().CurrentChoice) + 1) % 4)); },
+        [] { key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1((keyOption(2) + 1) % 4)->isChecked(); }); },
         {.once = fixed({QStringLiteral("您的选择不正确，请重新选择！")})});
     const auto paneStem = [](int n) {
         return Texts(
             [n] { return QStringList{(QStringLiteral("第%1题 ").arg(n) + store().QuestionText(n)).simplified()}; });
     };
     row(
-        "答题: 下一题 says the next question", [] { focus(form<Form20>()->Image2(1)); },
+        "答题: 下一题 says the next question", [] { tabTo(form<Form20>()->Image2(1)); },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 3; }); }, {.once = paneStem(3)});
     row(
-        "答题: Tab into the options lands on (A)", [] { focus(form<Form20>()->Text1); },
+        "答题: Tab into the options lands on (A)", [] { tabTo(form<Form20>()->Text1); },
         [] { key(Qt::Key_Tab, {}, [] { return form<Form20>()->Option1(0)->hasFocus(); }); },
         {.heard =
              [] {
@@ -903,30 +1035,36 @@ void OrcaTest::walk_data() {
              },
          .never = {QStringLiteral("（B）"), QStringLiteral("（C）"), QStringLiteral("（D）")}});
     row(
-        "答题: a card number says its question", [] { focus(form<Form20>()->Label3(7)); },
+        "答题: a card number says its question", [] { tabTo(form<Form20>()->Label3(7)); },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 7; }); }, {.once = paneStem(7)});
+    // F6 from the answer pane: the exam window is hidden while the pane is
+    // up, so the time bar comes next.
+    row("F6 in the answer pane reaches the time bar", none,
+        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
+        {.heard = reached(), .never = {QStringLiteral("剩余")}});
+    row("Shift+F6 goes back to the answer pane", none,
+        [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form20>(); }); }, {.heard = reached()});
 
-    // Exam mode: back to the mode chooser, the login pages.
+    // Exam mode: the training run ended by "退出" on the time bar, back to
+    // the mode chooser, the login pages.
     row(
         "考生登录: the admission number read whole",
         [] {
-            click(form<Form42>()->Label8); // 退出
-            Form10* sets = form<Form10>();
-            QVERIFY(active(sets));
-            click(sets->Command1);
-            Form43* mode = form<Form43>();
-            QVERIFY(active(mode));
-            clickOption(mode->Option1(1));
-            focus(mode->Command4);
+            key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
+            pressOn(form<Form42>()->Label8, [] { return activeNow<Form10>(); }); // 退出
+            pressOn(form<Form10>()->Command1, [] { return activeNow<Form43>(); });
+            choose(form<Form43>()->Option1(1));
+            tabTo(form<Form43>()->Command4);
         },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form12>() && form<Form12>()->Text1->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("准考证号"), QStringLiteral("428736254718")})});
     row(
         "考生须知: the rules heard on entering",
         [] {
-            click(form<Form12>()->Image5);
-            QVERIFY(active(form<Form13>()));
-            focus(form<Form13>()->Image4);
+            // "请问是否正确？": Yes is the default.
+            answerNextBox(Qt::Key_Return);
+            pressOn(form<Form12>()->Image5, [] { return activeNow<Form13>(); });
+            tabTo(form<Form13>()->Image4);
         },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form14>(); }); },
         {.heard =
@@ -947,21 +1085,15 @@ void OrcaTest::walk_data() {
         "考试时间: reaching the time bar says the time left",
         [] {
             Form14* rules = form<Form14>();
-            click(rules->Check1);
-            QVERIFY(rules->Check1->Value());
-            click(rules->Image3);
-            QVERIFY(active(form<Form16>()));
+            pressOn(rules->Check1, [rules] { return rules->Check1->Value(); });
+            pressOn(rules->Image3, [] { return activeNow<Form16>(); });
             for (int i = 0; i < 8; ++i)
                 form<Form42>()->Timer2->fire();
             QCOMPARE(form<Form42>()->Label3->Caption(), QStringLiteral("52"));
         },
-        [] {
-            // What Alt+Tab to the bar does on a desktop whose window
-            // switcher offers it (openbox's leaves out a bar that is not in
-            // the taskbar): the window manager activates it.
-            form<Form42>()->activateWindow();
-            QVERIFY(active(form<Form42>()));
-        },
+        // The bar is kept out of the task bar, and so out of the window
+        // manager's Alt+Tab: F6 reaches it.
+        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
         {.once = fixed({QStringLiteral("剩余119分52秒")})});
     row("考试时间: the seconds go by without a word", none,
         [] {
@@ -970,6 +1102,160 @@ void OrcaTest::walk_data() {
             QCOMPARE(form<Form42>()->Label3->Caption(), QStringLiteral("49"));
         },
         {.never = {QStringLiteral("秒"), QStringLiteral("4")}});
+
+    // F6 and Shift+F6 between the exam window and the time bar.
+    const QString examCaption = QStringLiteral("NCRE无纸化");
+    row("F6 in the time bar goes round to the exam window", none,
+        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form16>(); }); },
+        {.heard = reached(), .never = {QStringLiteral("剩余")}});
+    row("Shift+F6 in the exam window reaches the time bar: the time once", none,
+        [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form42>(); }); },
+        {.heard = reached(), .once = fixed({QStringLiteral("剩余119分49秒")})});
+
+    // The exam ended by keys: "交卷", "确定", the result sheet's "退出".
+    row(
+        "交卷 by keys: the progress view", [] { tabTo(form<Form42>()->Label8); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form15>(); }); },
+        {.heard = fixed({QStringLiteral("作答进度")})});
+    row("F6 in the progress view goes round to the exam window", none,
+        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form16>(); }); }, {.heard = reached()});
+    row(
+        "确定 hands the exam in: the result sheet",
+        [] {
+            key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form15>(); });
+            tabTo(form<Form15>()->Command1);
+        },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form1>(); }); },
+        {.heard = fixed({QStringLiteral("试题评判与分析")})});
+    row(
+        "退出 on the result sheet: the mode chooser", [] { tabTo(form<Form1>()->Command1); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); },
+        {.heard = fixed({QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）")})});
+
+    // Another exam: a wrong number first, then "否"; the empty number; the
+    // start without the tick; then the set drawn (第7套), started once, the
+    // time bar by F6, the exam window closed by Alt+F4; handed in by keys.
+    // Each box gives the page that opened it back, with the focus where it
+    // was or where the login check puts it.
+    const auto loginBoxRows = [&row, examCaption](const QString& wm) {
+        const auto name = [wm](const char* n) { return (wm + QString::fromUtf8(n)).toUtf8(); };
+        const bool xfwm4 = !wm.isEmpty();
+        row(
+            name("考生登录: a wrong number, then 否: the page back, the number field").constData(),
+            [xfwm4] {
+                if (xfwm4) {
+                    const QString why = g_desktop->session()->replaceWindowManager(XSession::WindowManager::Xfwm4);
+                    QVERIFY2(why.isEmpty(), qPrintable(why));
+                }
+                QVERIFY(active(form<Form43>()));
+                choose(form<Form43>()->Option1(1));
+                pressOn(form<Form43>()->Command4, [] { return activeNow<Form12>(); });
+                tabTo(form<Form12>()->Text1);
+                retype(QStringLiteral("1"));
+                tabTo(form<Form12>()->Image5);
+            },
+            [] {
+                // "准考证号：1不存在，退出登录系统吗？": No is the default.
+                answerNextBox(Qt::Key_Return);
+                key(Qt::Key_Space, {},
+                    [] { return g_answeredAt >= 0 && gotBack(form<Form12>(), form<Form12>()->Text1); });
+            },
+            {.heard = fixed({QStringLiteral("考生登录"), QStringLiteral("准考证号")})});
+        row(
+            name("考生登录: a digit typed after the box goes into the number field").constData(), [] {},
+            [] {
+                type(QStringLiteral("2"));
+                QCOMPARE(form<Form12>()->Text1->Text(), QStringLiteral("12"));
+            },
+            {});
+        row(
+            name("考生登录: the empty-number box, then 确定: the number field").constData(),
+            [] {
+                retype(QString());
+                tabTo(form<Form12>()->Image5);
+            },
+            [] {
+                answerNextBox(Qt::Key_Return); // OK is the default
+                key(Qt::Key_Space, {},
+                    [] { return g_answeredAt >= 0 && gotBack(form<Form12>(), form<Form12>()->Text1); });
+            },
+            {.heard = fixed({QStringLiteral("考生登录"), QStringLiteral("准考证号")})});
+        row(
+            name("考生须知: the start without 已阅读, then 确定: the start again").constData(),
+            [] {
+                g_env->random.values = {0.31}; // the draw: 第7套 of 20
+                tabTo(form<Form12>()->Text1);
+                retype(QStringLiteral("428736254718"));
+                answerNextBox(Qt::Key_Return); // Yes is the default
+                pressOn(form<Form12>()->Image5, [] { return activeNow<Form13>(); });
+                pressOn(form<Form13>()->Image4, [] { return activeNow<Form14>(); });
+                tabTo(form<Form14>()->Image3);
+            },
+            [] {
+                // "只有勾选了已阅读才能进行考试！": OK is the default.
+                answerNextBox(Qt::Key_Return);
+                key(Qt::Key_Space, {},
+                    [] { return g_answeredAt >= 0 && gotBack(form<Form14>(), form<Form14>()->Image3); });
+            },
+            {.heard = fixed({QStringLiteral("考生须知"), QStringLiteral("开始考试并计时")})});
+        row(
+            name("开始考试并计时: the exam window alone is activated, its words said once").constData(),
+            [] {
+                Form14* rules = form<Form14>();
+                pressOn(rules->Check1, [rules] { return rules->Check1->Value(); });
+                tabTo(rules->Image3);
+            },
+            [] {
+                int exam = 0, bar = 0;
+                const auto counted = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* w) {
+                    if (w && isLoaded<Form16>() && w == form<Form16>()->windowHandle())
+                        ++exam;
+                    if (w && isLoaded<Form42>() && w == form<Form42>()->windowHandle())
+                        ++bar;
+                });
+                key(Qt::Key_Space, {}, [] { return activeNow<Form16>(); });
+                until([] { return false; }, 1500); // the window manager's own moves come late, if at all
+                QObject::disconnect(counted);
+                QCOMPARE(examrun::currentSet(), QStringLiteral("第7套"));
+                QVERIFY(activeNow<Form16>());
+                QCOMPARE(bar, 0);
+                QCOMPARE(exam, 1);
+            },
+            {.once = fixed({examCaption, QStringLiteral("一、选择题（20分）")}),
+             .never = {QStringLiteral("剩余"), QStringLiteral("考试时间")}});
+        row(
+            name("F6 in the exam window reaches the time bar: the time once").constData(), [] {},
+            [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
+            {.heard = reached(), .once = [] {
+                 const Form42* bar = form<Form42>();
+                 return QStringList{QStringLiteral("剩余%1分%2秒").arg(bar->Label5->Caption(), bar->Label3->Caption())};
+             }});
+        row(
+            name("Shift+F6 in the time bar goes back to the exam window").constData(), [] {},
+            [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form16>(); }); },
+            {.heard = reached(), .never = {QStringLiteral("剩余")}});
+        row(
+            name("Alt+F4 closes the exam window: the time bar has the keyboard").constData(), [] {},
+            [] {
+                key(Qt::Key_F4, Qt::AltModifier, [] { return !form<Form16>()->isVisible() && activeNow<Form42>(); });
+                until([] { return false; }, 1500); // the window manager's own choice comes late, if at all
+                QWidget* a = QApplication::activeWindow();
+                QVERIFY2(activeNow<Form42>(), a ? a->metaObject()->className() : "no window active");
+            },
+            {.heard = reached()});
+        row(
+            name("交卷, 确定 and 退出 by keys: the mode chooser").constData(),
+            [] {
+                pressOn(form<Form42>()->Label8, [] { return activeNow<Form15>(); });  // 交卷
+                pressOn(form<Form15>()->Command1, [] { return activeNow<Form1>(); }); // 确定
+                tabTo(form<Form1>()->Command1);
+            },
+            [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); }, // 退出
+            {.heard = fixed({QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）")})});
+    };
+    loginBoxRows(QString());
+    // The same under xfwm4, which chooses otherwise after a box.
+    loginBoxRows(QStringLiteral("xfwm4: "));
 }
 
 void OrcaTest::walk() {
@@ -987,12 +1273,15 @@ void OrcaTest::walk() {
         return;
     fake::Environment::settle();
     QVERIFY2(g_orca->fence(), "Orca did not catch up before the step");
-    const qint64 from = g_orca->mark();
+    g_answeredAt = -1;
+    const qint64 stepFrom = g_orca->mark();
     step();
     if (QTest::currentTestFailed())
         return;
     fake::Environment::settle();
     m_broken.clear();
+    // A step that answers a box is heard from the answer on.
+    const qint64 from = g_answeredAt >= 0 ? g_answeredAt : stepFrom;
 
     const QStringList heard = expect.heard ? expect.heard() : QStringList();
     const QStringList once = expect.once ? expect.once() : QStringList();

@@ -315,6 +315,18 @@ private Q_SLOTS:
         QVERIFY(a->Text1->isEnabled());
         QTest::mousePress(a->Text1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(env.menus.popped.size(), 1);
+        // By keys: the menu key and Shift+F10 pop the same menu up, and the
+        // box keeps the focus; other keys do not.
+        a->activateWindow();
+        a->Text1->setFocus();
+        QTRY_VERIFY(a->Text1->hasFocus());
+        QTest::keyClick(a->Text1, Qt::Key_Menu);
+        QTest::keyClick(a->Text1, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(a->Text1, Qt::Key_F10);
+        QTest::keyClick(a->Text1, Qt::Key_Menu, Qt::ControlModifier);
+        QCOMPARE(env.menus.popped.size(), 3);
+        QCOMPARE(env.menus.popped.last().first, a->popmenu);
+        QVERIFY(a->Text1->hasFocus());
     }
 
     // Only a pick from the list is a Click: typing an item's name (in any

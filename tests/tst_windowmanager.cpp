@@ -3,16 +3,19 @@
 // study window's client area at its design place, the analysis window with
 // its frame on the screen when opened from either practice page, no window
 // of the program left above the others once the analysis window is closed,
-// and the windows kept out of the taskbar carrying the states that task bars
-// and pagers read, the others not. Skips, saying why, where Xvfb, openbox or
+// the windows kept out of the taskbar carrying the states that task bars
+// and pagers read, the others not, and the exam start activating the exam
+// window once and the time bar never. Skips, saying why, where Xvfb, openbox or
 // xprop cannot be started.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
 #include "support/xsession.h"
 
+#include "answering/form1.h"
 #include "answering/form31.h"
 #include "common/form.h"
+#include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/form42.h"
 #include "exam/form43.h"
@@ -255,27 +258,50 @@ private Q_SLOTS:
 
     // The exam starts from the rules page the learner works in: afterwards
     // the exam window has the activation, and the keyboard, not the time bar
-    // that the window manager keeps on top of it.
+    // that the window manager keeps on top of it. The start activates once:
+    // the exam window gets it one time, the bar never, also while the
+    // window manager's own choices come in after the rules page went; twenty
+    // starts in a row, each ended as the learner ends it.
     void examWindowActiveAfterTheStart() {
         if (!g_session->skipReason().isEmpty())
             QSKIP(qPrintable(g_session->skipReason()));
         fake::Environment env;
+        int examActivated = 0, barActivated = 0;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* w) {
+            if (w && isLoaded<Form16>() && w == form<Form16>()->windowHandle())
+                ++examActivated;
+            if (w && isLoaded<Form42>() && w == form<Form42>()->windowHandle())
+                ++barActivated;
+        });
         loginPage()->Show();
-        QTRY_VERIFY_WITH_TIMEOUT(form<Form12>()->isActiveWindow(), kWait);
-        form<Form12>()->Image5_Click(); // the confirmation's default is Yes
-        QTRY_VERIFY_WITH_TIMEOUT(isLoaded<Form13>() && form<Form13>()->isActiveWindow(), kWait);
-        form<Form13>()->Image4_Click();
-        Form14* rules = form<Form14>();
-        QTRY_VERIFY_WITH_TIMEOUT(rules->isActiveWindow(), kWait);
-        rules->Check1->setValue(true);
-        rules->Image3_Click();
-        Form16* exam = form<Form16>();
-        QTRY_VERIFY_WITH_TIMEOUT(exam->isActiveWindow(), kWait);
-        // The window manager's own choice after the rules page went comes
-        // late, if at all.
-        QTest::qWait(500);
-        QVERIFY(exam->isActiveWindow());
-        QVERIFY(!form<Form42>()->isActiveWindow());
+        for (int start = 1; start <= 20; ++start) {
+            QTRY_VERIFY_WITH_TIMEOUT(form<Form12>()->isActiveWindow(), kWait);
+            form<Form12>()->Image5_Click(); // the confirmation's default is Yes
+            QTRY_VERIFY_WITH_TIMEOUT(isLoaded<Form13>() && form<Form13>()->isActiveWindow(), kWait);
+            form<Form13>()->Image4_Click();
+            Form14* rules = form<Form14>();
+            QTRY_VERIFY_WITH_TIMEOUT(rules->isActiveWindow(), kWait);
+            rules->Check1->setValue(true);
+            examActivated = barActivated = 0;
+            rules->Image3_Click();
+            Form16* exam = form<Form16>();
+            QTRY_VERIFY2_WITH_TIMEOUT(exam->isActiveWindow(), qPrintable(QStringLiteral("start %1").arg(start)), kWait);
+            // The window manager's own choice after the rules page went comes
+            // late, if at all.
+            QTest::qWait(1500);
+            const QString where = QStringLiteral("start %1: the exam window activated %2 times, the time bar %3")
+                                      .arg(start)
+                                      .arg(examActivated)
+                                      .arg(barActivated);
+            QVERIFY2(exam->isActiveWindow() && examActivated == 1 && barActivated == 0, qPrintable(where));
+            // 交卷, 确定, the result sheet's 退出: the mode chooser, then the
+            // login page again.
+            form<Form42>()->Label8_Click();
+            form<Form15>()->Command1_Click();
+            form<Form1>()->Command1_Click();
+            QTRY_VERIFY_WITH_TIMEOUT(form<Form43>()->isActiveWindow(), kWait);
+            form<Form43>()->Command4_Click();
+        }
     }
 
     void practiceUnderOpenbox() {

@@ -1,4 +1,4 @@
-"""The outside half of tst_orca: runs Orca and works the program through
+"""The outside half of tst_orca: runs Orca and reads the program through
 AT-SPI as an assistive-technology client does, from another process.
 
   atspitool.py orca ORCA_SCRIPT PREFS_DIR LOG_FILE
@@ -8,12 +8,6 @@ AT-SPI as an assistive-technology client does, from another process.
       (and --replace would kill it, be it a developer's own screen reader or
       another test run), so the check is left out, and the process keeps the
       interpreter's name so that no other Orca counts it either.
-  atspitool.py press-item PID BOX ITEM
-      Runs the press action of the item named ITEM of the list or combo box
-      named BOX (a combo box's items are those of its list, shown or not).
-  atspitool.py select-row PID LIST ROW
-      Selects row ROW (from 0) of the list named LIST through its table (or
-      selection) interface.
   atspitool.py read PID ROLE NAME
       Prints the text of the window that holds the object of that role and
       name, in reading order (depth first), up to that object: each object's
@@ -76,49 +70,6 @@ def find_in_app(pyatspi, pid, role, name):
     return obj
 
 
-def find_box(pyatspi, pid, name):
-    """The showing list or combo box named name."""
-    for role in ("list", "combo box"):
-        box = find(pyatspi, application(pyatspi, pid), role, name)
-        if box is not None:
-            return box
-    raise LookupError("no showing list or combo box named %r" % name)
-
-
-def do_press(obj):
-    action = obj.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() == "press":
-            action.doAction(i)
-            return
-    raise LookupError("%s has no press action" % obj)
-
-
-def press_item(pyatspi, pid, box_name, item_name):
-    box = find_box(pyatspi, pid, box_name)
-    lists = [box] if box.getRoleName() == "list" else [c for c in box if c is not None and c.getRoleName() == "list"]
-    for lst in lists:
-        for item in lst:
-            if item is not None and item.name == item_name:
-                do_press(item)
-                return
-    raise LookupError("%s has no item named %r" % (box, item_name))
-
-
-def select_row(pyatspi, pid, name, row):
-    lst = find_in_app(pyatspi, pid, "list", name)
-    try:
-        table = lst.queryTable()
-    except NotImplementedError:
-        table = None
-    if table is not None:
-        if not table.addRowSelection(row):
-            raise RuntimeError("the list %r refused to select row %d" % (name, row))
-        return
-    if not lst.querySelection().selectChild(row):
-        raise RuntimeError("the list %r refused to select item %d" % (name, row))
-
-
 def read(pyatspi, pid, role, name):
     target = find_in_app(pyatspi, pid, role, name)
     window = target
@@ -154,11 +105,7 @@ def main(argv):
         return run_orca(argv[2], argv[3], argv[4])
     import pyatspi
 
-    if command == "press-item" and len(argv) == 5:
-        press_item(pyatspi, int(argv[2]), argv[3], argv[4])
-    elif command == "select-row" and len(argv) == 5:
-        select_row(pyatspi, int(argv[2]), argv[3], int(argv[4]))
-    elif command == "read" and len(argv) == 5:
+    if command == "read" and len(argv) == 5:
         read(pyatspi, int(argv[2]), argv[3], argv[4])
     else:
         print(__doc__, file=sys.stderr)

@@ -66,6 +66,16 @@ quint32 keysym(int key) {
         return 0xff8d;
     case Qt::Key_Escape:
         return 0xff1b;
+    case Qt::Key_Backspace:
+        return 0xff08;
+    case Qt::Key_Delete:
+        return 0xffff;
+    case Qt::Key_F4:
+        return 0xffc1;
+    case Qt::Key_F6:
+        return 0xffc3;
+    case Qt::Key_Menu:
+        return 0xff67;
     case Qt::Key_Left:
         return 0xff51;
     case Qt::Key_Up:

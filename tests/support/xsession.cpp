@@ -44,22 +44,38 @@ pid_t spawn(const std::vector<std::string>& args, int keepFd = -1) {
     ::_exit(127);
 }
 
-bool wmRunning() {
-    FILE* p = ::popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+std::string output(const std::string& command) {
+    FILE* p = ::popen(command.c_str(), "r");
     if (!p)
-        return false;
-    char line[256] = {};
-    const bool found = std::fgets(line, sizeof line, p) && std::strstr(line, "window id");
+        return {};
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, p))
+        out += buffer;
     ::pclose(p);
-    return found;
+    return out;
+}
+
+// The name of the window manager that runs now (_NET_WM_NAME of the window
+// that _NET_SUPPORTING_WM_CHECK names), or empty.
+std::string wmName() {
+    const std::string check = output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
+    const auto at = check.find("window id # ");
+    if (at == std::string::npos)
+        return {};
+    const std::string id = check.substr(at + 12, check.find_first_of(" \n", at + 12) - (at + 12));
+    const std::string name = output("xprop -id " + id + " _NET_WM_NAME 2>/dev/null");
+    const auto open = name.find('"');
+    const auto close = name.rfind('"');
+    return open != std::string::npos && close > open ? name.substr(open + 1, close - open - 1) : std::string();
 }
 
 } // namespace
 
-XSession::XSession(QSize screen) { m_skip = start(screen); }
+XSession::XSession(QSize screen, WindowManager wm) : m_wm(wm) { m_skip = start(screen); }
 
 XSession::~XSession() {
-    for (pid_t p : {m_windowManager, m_server}) {
+    for (pid_t p : {m_windowManager, m_bus, m_server}) {
         if (p > 0) {
             ::kill(p, SIGTERM);
             ::waitpid(p, nullptr, 0);
@@ -68,9 +84,9 @@ XSession::~XSession() {
 }
 
 QString XSession::start(QSize screen) {
-    for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
+    for (const char* tool : {"Xvfb", m_wm == WindowManager::Xfwm4 ? "xfwm4" : "openbox", "xprop", "xwininfo"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            return QStringLiteral("%1 is not installed (scripts/setup.sh installs xvfb, openbox and x11-utils)")
+            return QStringLiteral("%1 is not installed (scripts/setup.sh installs xvfb, openbox, xfwm4 and x11-utils)")
                 .arg(QString::fromLatin1(tool));
     }
     // Xvfb picks a free display itself and writes its number to the pipe.
@@ -95,15 +111,67 @@ QString XSession::start(QSize screen) {
         return QStringLiteral("Xvfb did not start");
     const std::string display = ":" + number;
     ::setenv("DISPLAY", display.c_str(), 1);
-    m_windowManager = spawn({"openbox", "--sm-disable"});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!wmRunning()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return QStringLiteral("openbox did not start on the Xvfb display");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const QString why = startWindowManager(m_wm);
+    if (!why.isEmpty())
+        return why;
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     return {};
+}
+
+QString XSession::startWindowManager(WindowManager wm) {
+    const bool xfwm4 = wm == WindowManager::Xfwm4;
+    if (xfwm4 && QStandardPaths::findExecutable(QStringLiteral("xfwm4")).isEmpty())
+        return QStringLiteral("xfwm4 is not installed (scripts/setup.sh installs it)");
+    if (xfwm4 && !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && m_bus <= 0) {
+        // xfwm4's settings service (xfconfd) is started on the session bus.
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return QStringLiteral("no pipe for the session bus");
+        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        m_bus = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(fds[1])}, fds[1]);
+        ::close(fds[1]);
+        std::string address;
+        pollfd pfd{fds[0], POLLIN, 0};
+        while (::poll(&pfd, 1, 10000) > 0) {
+            char c;
+            if (::read(fds[0], &c, 1) != 1 || c == '\n')
+                break;
+            address += c;
+        }
+        ::close(fds[0]);
+        if (address.empty())
+            return QStringLiteral("the session bus for xfwm4 did not start");
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    }
+    // xfwm4 is a GTK program: it stays off the accessibility bus, where a
+    // screen reader would hear it.
+    m_windowManager =
+        xfwm4 ? spawn({"env", "NO_AT_BRIDGE=1", "GTK_A11Y=none", "xfwm4", "--compositor=off", "--sm-client-disable"})
+              : spawn({"openbox", "--sm-disable"});
+    m_wm = wm;
+    const std::string name = xfwm4 ? "Xfwm4" : "Openbox";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (wmName() != name) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return QStringLiteral("%1 did not start on the Xvfb display").arg(QString::fromStdString(name));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return {};
+}
+
+void XSession::stopWindowManager() {
+    if (m_windowManager <= 0)
+        return;
+    ::kill(m_windowManager, SIGTERM);
+    ::waitpid(m_windowManager, nullptr, 0);
+    m_windowManager = -1;
+}
+
+QString XSession::replaceWindowManager(WindowManager wm) {
+    if (!m_skip.isEmpty())
+        return m_skip;
+    stopWindowManager();
+    return startWindowManager(wm);
 }
 
 namespace xserver {

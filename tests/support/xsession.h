@@ -1,7 +1,8 @@
 // A real X server and window manager for the tests that measure windows
-// through the X server: Xvfb and openbox, started before the application
-// connects and ended with the test (and with the test's process, should it
-// die). Xvfb picks a free display itself.
+// through the X server: Xvfb and openbox (or xfwm4), started before the
+// application connects and ended with the test (and with the test's process,
+// should it die). Xvfb picks a free display itself. xfwm4 keeps its settings
+// on the session bus (xfconf), so it needs one: started where none is set.
 #pragma once
 
 #include <QMargins>
@@ -17,19 +18,28 @@ class QWidget;
 
 class XSession {
 public:
+    enum class WindowManager { Openbox, Xfwm4 };
     // A screen of `screen` pixels; tests then run on the xcb platform.
-    explicit XSession(QSize screen = QSize(1024, 768));
+    explicit XSession(QSize screen = QSize(1024, 768), WindowManager wm = WindowManager::Openbox);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     // Why the test cannot run; empty when the session is up.
     QString skipReason() const { return m_skip; }
+    // Ends the window manager and starts `wm` in its place, which takes on
+    // the windows on screen; why it could not, or empty.
+    QString replaceWindowManager(WindowManager wm);
+    WindowManager windowManager() const { return m_wm; }
 
 private:
     QString start(QSize screen);
+    QString startWindowManager(WindowManager wm);
+    void stopWindowManager();
 
     pid_t m_server = -1;
     pid_t m_windowManager = -1;
+    pid_t m_bus = -1; // a session bus of xfwm4's own, where none was set
+    WindowManager m_wm = WindowManager::Openbox;
     QString m_skip;
 };
 

@@ -1,0 +1,34 @@
+// F6 and Shift+F6: the keyboard's way between the windows of a mock-exam
+// run. The time bar and the task analysis are kept out of task bars, and
+// with them out of the window managers' Alt+Tab, so a learner who works by
+// keys reaches them here: F6 in any window of the run activates the next
+// window of the run that is on screen, in a fixed order and round, Shift+F6
+// the one before. A window of the run that the learner closes (Alt+F4) and
+// that chose no window to go to hands the keyboard on in the same way, so
+// that the time bar left alone on screen still has it.
+//
+// One application-wide event filter is the owner of both; a run's start
+// installs it.
+#pragma once
+
+#include <vector>
+
+class QWidget;
+
+namespace windowcycle {
+
+// The position in `onScreen` (the run's windows in F6 order, whether each is
+// on screen) that F6 (`forward`) or Shift+F6 reaches from position `from`
+// (-1: from none of them): the next one on screen, round; -1 where no window
+// on screen other than `from` is found.
+int next(const std::vector<bool>& onScreen, int from, bool forward);
+
+// The loaded windows of a run in F6 order (the exam window, the time bar,
+// the answer pane, the analysis windows, the progress view, the alarm, the
+// result sheet); a window not loaded is null.
+std::vector<QWidget*> windows();
+
+// Installs the filter once.
+void install();
+
+} // namespace windowcycle
