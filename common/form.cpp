@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -522,6 +523,58 @@ QList<Form*> Forms::loaded() {
     return out;
 }
 
+// ---- Deleting unloaded windows ---------------------------------------------------
+//
+// An unloaded window is deleted later, once no handler of it runs. Qt deletes
+// an object in the event loop in which its deletion was asked for, also in
+// one that runs inside an event of the object's own window: a drag from a
+// text box runs one inside the box's mouse move, a scroll bar's menu one
+// inside its right press. A window closed meanwhile would be deleted in
+// there, and the control would go on in a deleted window once the drag or
+// the menu ends. So a window is deleted only from the program's own event
+// loop (QApplication::exec, or none at all): while another runs inside it (a
+// drag, a menu, a box), the deletion waits until it has ended.
+
+namespace {
+
+QList<QPointer<Form>>& waitingDeletion() {
+    static QList<QPointer<Form>> w;
+    return w;
+}
+
+QTimer* g_deleteWaiting = nullptr;
+
+bool insideNestedLoop() { return QThread::currentThread()->loopLevel() > 1; }
+
+void deleteWaiting() {
+    if (insideNestedLoop()) {
+        g_deleteWaiting->start(20);
+        return;
+    }
+    for (const QPointer<Form>& f : std::exchange(waitingDeletion(), {})) {
+        if (f)
+            f->deleteLater();
+    }
+}
+
+} // namespace
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::DeferredDelete && insideNestedLoop()) {
+        if (!waitingDeletion().contains(this))
+            waitingDeletion().append(this);
+        if (!g_deleteWaiting) {
+            g_deleteWaiting = new QTimer(QCoreApplication::instance());
+            g_deleteWaiting->setSingleShot(true);
+            QObject::connect(g_deleteWaiting, &QTimer::timeout, deleteWaiting);
+        }
+        if (!g_deleteWaiting->isActive())
+            g_deleteWaiting->start(20);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void Forms::unload(Form* f) {
     if (!f)
         return;
@@ -558,6 +611,10 @@ void Forms::closeOpenBoxes(Form* f) {
 void Forms::unloadAll() {
     auto r = std::move(registry());
     registry().clear();
+    for (const QPointer<Form>& f : std::exchange(waitingDeletion(), {})) {
+        if (f && f->m_busy == 0)
+            delete f;
+    }
     for (const Entry& e : r) {
         e.form->m_unloaded = true;
         for (Timer* t : e.form->findChildren<Timer*>())

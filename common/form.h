@@ -11,8 +11,11 @@
 // - Unloading discards the window: the registry forgets it at once and the
 //   object is deleted later, never while one of its handlers is running, also
 //   when the unload comes from inside a modal loop (a message box, a pop-up
-//   menu) that one of its handlers opened. Boxes and menus the window has
-//   open close at its unload. The next touch makes a fresh one.
+//   menu) that one of its handlers opened, nor while an event loop runs
+//   inside the program's own (a drag from a text box, a scroll bar's menu,
+//   a box): Qt's controls run theirs inside an event of the window. Boxes
+//   and menus the window has open close at its unload. The next touch makes
+//   a fresh one.
 // - Input that reaches a window after its unload runs nothing.
 // - The title-bar close box calls closeBox(), which unloads the window unless
 //   the window has its own way back and acts as that button does.
@@ -131,6 +134,7 @@ protected:
     // area's widget while it does: where the controls lie.
     QRect clientRect() const;
 
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;

@@ -6,6 +6,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-qpa-plugin
           fonts-noto-cjk libxcb1-dev xdg-utils time appstream xvfb openbox x11-utils)
 # The screen-reader test (tests/tst_orca.cpp): Orca on a private accessibility bus.
 packages+=(orca at-spi2-core dbus-daemon python3-pyatspi)
+# The program worked with real X input and destroyed windows (tests/tst_xdesktop.cpp).
+packages+=(xdotool)
 # The Wayland test (tests/tst_wayland.cpp): weston, headless, and its debug client.
 packages+=(weston)
 missing=()
