@@ -936,6 +936,7 @@ void installScreenWatch() {
     static ScreenWatch* watch = nullptr;
     if (watch || !QCoreApplication::instance())
         return;
+    platform::watchWindowsLost(Forms::windowLost);
     watch = new ScreenWatch(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
     g_checkSoon = new QTimer(watch);
@@ -948,6 +949,23 @@ void installScreenWatch() {
 }
 
 } // namespace
+
+// A window that another program destroyed is closed as far as the screen
+// goes: a window of the program is hidden, with no handler of it run (its
+// close box may end a run, which only the learner may do), and Qt lets its
+// window go, so that its next show makes a new one; a box or a menu closes
+// (a box with its escape button). The end check then counts what is left.
+void Forms::windowLost(QWidget* w) {
+    if (auto* f = qobject_cast<Form*>(w)) {
+        f->hide();
+        f->destroy();
+    } else {
+        w->close();
+        if (QWindow* handle = w->windowHandle())
+            handle->destroy();
+    }
+    scheduleIdleCheck();
+}
 
 void Forms::setEndWhenNothingOnScreen(bool on) { g_endWhenNothingOnScreen = on; }
 

@@ -23,7 +23,8 @@
 //   on screen once the current event is done, nor on its way there, it ends.
 //   A shown window counts once the window system has put it on screen; one
 //   that does not get there in a short while is shown once more, then given
-//   up. An open box or menu counts until it closes.
+//   up. An open box or menu counts until it closes. A window that another
+//   program destroyed is hidden, running nothing, and counts no more.
 // - On top: only the windows that stay on top by design are on top on their
 //   own (stayOnTop). A window that comes up where such a window lies is lifted
 //   into the on-top band with it, because of that window only, and leaves the
@@ -276,6 +277,9 @@ public:
     static int setScreenWait(int ms);
     // The window whose handler is running now (the innermost), or null.
     static Form* runningHandlerWindow();
+    // The window system lost the top-level `window` without the program's
+    // doing (another program destroyed it): it is taken as closed there.
+    static void windowLost(QWidget* window);
 
 private:
     static Form* find(std::type_index t);

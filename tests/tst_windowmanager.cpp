@@ -4,8 +4,9 @@
 // its frame on the screen when opened from either practice page, no window
 // of the program left above the others once the analysis window is closed,
 // and the windows kept out of the taskbar carrying the states that task bars
-// and pagers read, the others not. Skips, saying why, where Xvfb, openbox or
-// xprop cannot be started.
+// and pagers read, the others not; a box whose window another program
+// destroys closes. Skips, saying why, where Xvfb, openbox or xprop cannot be
+// started.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <climits>
@@ -276,6 +278,40 @@ private Q_SLOTS:
         QTest::qWait(500);
         QVERIFY(exam->isActiveWindow());
         QVERIFY(!form<Form42>()->isActiveWindow());
+    }
+
+    // A box whose window another program destroys closes as with its
+    // escape button: the handler that opened it goes on, and the window it
+    // was opened for stays on screen.
+    void boxDestroyedFromOutside() {
+        if (!g_session->skipReason().isEmpty())
+            QSKIP(qPrintable(g_session->skipReason()));
+        fake::Environment env;
+        Form60* menu = form<Form60>();
+        menu->Show();
+        QVERIFY(waitSettled(menu));
+        const auto boxes = platform::desktopMessageBoxes();
+        bool destroyed = false;
+        bool leftOpen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && QTest::qWaitFor([box] { return box->windowHandle()->isExposed(); }, kWait))
+                destroyed = xserver::destroyFromOutside(box);
+            // Should it stay, it is closed here, not left to block the test.
+            QTimer::singleShot(kWait, box, [box, &leftOpen] {
+                leftOpen = true;
+                box->close();
+            });
+        });
+        const platform::Button answer =
+            boxes->show(menu, QStringLiteral("确定要退出吗？"), platform::MbYesNo | platform::MbIconQuestion, {});
+        QVERIFY(destroyed);
+        QVERIFY(!leftOpen);
+        QCOMPARE(answer, platform::Button::No);
+        QVERIFY(menu->isVisible());
+        QVERIFY(waitSettled(menu));
+        fake::Environment::settle();
+        QCOMPARE(env.application.quits, 0);
     }
 
     void practiceUnderOpenbox() {

@@ -1,11 +1,12 @@
 // The program itself (the lumbra binary) on a real X server and window
-// manager (Xvfb and openbox at 1024x768), worked the way a learner's hands
-// work it: real pointer and keyboard events through the X server (sent with
-// xdotool) and openbox's Alt+F4. Nothing of that may crash the program,
-// leave it running with nothing on screen or end it while a window of it is
-// up; it ends with status 0 when the learner closes its last window. Skips,
-// saying why, where Xvfb, openbox or xdotool cannot be started, and fails
-// then under CI.
+// manager (Xvfb and openbox at 1024x768), worked the way a learner's hands and
+// the desktop's other programs work it: real pointer and keyboard events
+// through the X server, openbox's Alt+F4, and another X client (xdotool)
+// that destroys the program's windows. Nothing of that may crash the
+// program, leave it running with nothing on screen or end it while a window
+// of it is up; it ends with status 0 when the learner closes its last
+// window. Skips, saying why, where Xvfb, openbox or xdotool cannot be
+// started, and fails then under CI.
 #include "support/xsession.h"
 
 #include "common/vb.h"
@@ -206,6 +207,58 @@ private Q_SLOTS:
         const QString start = program.window(kStartScreen);
         QVERIFY2(!start.isEmpty(), qPrintable(program.said()));
         program.closeByKeys(start);
+        QVERIFY2(program.endsWell(), qPrintable(program.said()));
+    }
+
+    // A window another program destroys counts as closed: the program ends
+    // with status 0 when it was its last window, and keeps running, with a
+    // window on screen, while another is up; the destroyed window comes
+    // back when it is opened again.
+    void destroyedFromOutside_data() {
+        QTest::addColumn<QString>("destroyed");
+        QTest::addColumn<bool>("last");
+        QTest::newRow("the start screen, the only window") << kStartScreen << true;
+        QTest::newRow("the syllabus, the main menu still up") << kSyllabus << false;
+        QTest::newRow("the main menu, the syllabus still up") << kMainMenu << false;
+    }
+    void destroyedFromOutside() {
+        QFETCH(QString, destroyed);
+        QFETCH(bool, last);
+        Program program;
+        QString menu;
+        QString syllabus;
+        if (destroyed != kStartScreen) {
+            menu = mainMenu(program);
+            QVERIFY2(!menu.isEmpty(), qPrintable(program.said()));
+            syllabus = openSyllabus(program, menu);
+            QVERIFY2(!syllabus.isEmpty(), qPrintable(program.said()));
+        }
+        const QString window = program.window(destroyed);
+        QVERIFY(!window.isEmpty());
+        xdo({QStringLiteral("windowclose"), window});
+        if (last) {
+            QVERIFY2(program.endsWell(), qPrintable(program.said()));
+            return;
+        }
+        // The end check runs right after the event that told of the loss.
+        QTest::qWait(2000);
+        QVERIFY2(program.running(), qPrintable(program.said()));
+        if (destroyed == kSyllabus) {
+            QCOMPARE(program.windows(kMainMenu), QStringList{menu});
+            syllabus = openSyllabus(program, menu);
+            QVERIFY2(!syllabus.isEmpty(), "the syllabus does not come back");
+            QVERIFY(syllabus != window);
+            program.closeByKeys(syllabus);
+            QVERIFY(program.gone(kSyllabus));
+            program.closeByKeys(menu);
+            const QString start = program.window(kStartScreen);
+            QVERIFY2(!start.isEmpty(), qPrintable(program.said()));
+            program.closeByKeys(start);
+        } else {
+            QCOMPARE(program.windows(kSyllabus), QStringList{syllabus});
+            // The syllabus was the last window left on screen.
+            program.closeByKeys(syllabus);
+        }
         QVERIFY2(program.endsWell(), qPrintable(program.said()));
     }
 };
