@@ -13,12 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTime>
 #include <QUrl>
 #include <QWidget>
@@ -43,10 +47,84 @@
 namespace platform {
 namespace {
 
+// The text of a message box, wrapped at the ends of words, and within a word
+// only where the word alone is longer than a line (a long number): Qt's own
+// label of a message box wraps at the ends of words alone, and a word longer
+// than a line makes the box as wide as a small screen and is cut at its
+// edge. Lines are as long as Qt's box makes them before it wraps (half the
+// screen, 500 pixels at most); the text stands beside the icon, centred on
+// it, as Qt's does.
+class BoxText final : public QLabel {
+public:
+    explicit BoxText(const QLabel* model) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setContentsMargins(model->contentsMargins());
+        m_indent = qMax(0, model->indent());
+        setText(model->text());
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return extra().height() + lines(lineRoom(width)).height(); }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QScreen* s = screen();
+        const int longest = s ? qMin(s->availableGeometry().width() / 2, 500) : 500;
+        const int width = qMin(lines(QWIDGETSIZE_MAX).width(), longest);
+        return QSize(width + extra().width(), heightForWidth(width + extra().width()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        QTextLayout layout;
+        const QRect r = contentsRect().adjusted(m_indent, 0, 0, 0);
+        const QSize size = lines(r.width(), &layout);
+        layout.draw(&p, QPointF(r.left(), r.top() + qMax(0, (r.height() - size.height()) / 2)));
+    }
+
+private:
+    QSize extra() const {
+        const QMargins m = contentsMargins();
+        return QSize(m.left() + m.right() + m_indent, m.top() + m.bottom());
+    }
+    int lineRoom(int width) const { return qMax(1, width - extra().width()); }
+
+    // The text laid out in lines of `width` pixels at most: the width of its
+    // longest line and its height.
+    QSize lines(int width, QTextLayout* into = nullptr) const {
+        QTextLayout own;
+        QTextLayout& layout = into ? *into : own;
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(layoutDirection());
+        QString shown = text();
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        layout.setText(shown);
+        layout.setFont(font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        qreal longest = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            longest = qMax(longest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        return QSize(int(std::ceil(longest)), int(std::ceil(height)));
+    }
+
+    int m_indent = 0;
+};
+
 // A message box that comes up centred on the window it was opened for, above
 // every window of the program (the always-on-top ones included), wide
 // enough for its whole title, and on the screen: a text too big for the
-// screen is shown by its start and end.
+// screen is shown by its start and end. Its text is a BoxText in the place of
+// Qt's label, which keeps the same text for Qt's copy of the box (Ctrl+C).
 class ProgramMessageBox final : public QMessageBox {
 public:
     explicit ProgramMessageBox(QWidget* ownerWindow) : m_owner(ownerWindow) {}
@@ -69,13 +147,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override {
+        takeTextsPlace();
         // The box is visible by now, so each text it is given is laid out at
         // once in its own font, at the width the box allows itself.
         const QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
         if (screen && !m_whole.isEmpty()) {
             const QSize room = runtime::placementArea(screen).marginsRemoved(placement::estimatedFrame()).size();
-            setText(boxtext::shortenedToFit(m_whole, [&](const QString& candidate) {
-                setText(candidate);
+            showText(boxtext::shortenedToFit(m_whole, [&](const QString& candidate) {
+                showText(candidate);
                 const QSize size = minimumSize(); // the box fixes its size to its text
                 return size.width() <= room.width() && size.height() <= room.height();
             }));
@@ -85,8 +164,30 @@ protected:
     }
 
 private:
+    // Puts a BoxText where Qt's label is, once the box is laid out for good.
+    void takeTextsPlace() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int index = grid && label ? grid->indexOf(label) : -1;
+        if (m_text || index < 0)
+            return;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        m_text = new BoxText(label);
+        grid->addWidget(m_text, row, column, rows, columns);
+        m_text->show();
+        label->hide();
+    }
+
+    void showText(const QString& text) {
+        if (m_text)
+            m_text->setText(text);
+        setText(text); // the box takes its size anew
+    }
+
     QPointer<QWidget> m_owner;
     QString m_whole;
+    BoxText* m_text = nullptr;
 };
 
 class DesktopMessageBoxes final : public MessageBoxes {
