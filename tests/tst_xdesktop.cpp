@@ -88,13 +88,18 @@ public:
     bool running() const { return m_process.state() == QProcess::Running; }
 
     // The program's shown window whose caption matches `caption`, once it is
-    // on screen; empty when none comes.
+    // on screen and stays where it is (the program places a window again
+    // once the window manager has framed it); empty when none comes.
     QString window(const QString& caption) {
         QString found;
+        QString place;
         (void)QTest::qWaitFor(
             [&] {
+                const QString before = place;
                 found = windows(caption).value(0);
-                return !found.isEmpty() || !running();
+                place = found.isEmpty() ? QString() : xdo({QStringLiteral("getwindowgeometry"), found});
+                QTest::qWait(100);
+                return (!found.isEmpty() && place == before) || !running();
             },
             kWait);
         return found;
