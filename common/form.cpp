@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -607,6 +608,58 @@ QList<Form*> Forms::loaded() {
     return out;
 }
 
+// ---- Deleting unloaded windows ---------------------------------------------------
+//
+// An unloaded window is deleted later, once no handler of it runs. Qt deletes
+// an object in the event loop in which its deletion was asked for, also in
+// one that runs inside an event of the object's own window: a drag from a
+// text box runs one inside the box's mouse move, a scroll bar's menu one
+// inside its right press. A window closed meanwhile would be deleted in
+// there, and the control would go on in a deleted window once the drag or
+// the menu ends. So a window is deleted only from the program's own event
+// loop (QApplication::exec, or none at all): while another runs inside it (a
+// drag, a menu, a box), the deletion waits until it has ended.
+
+namespace {
+
+QList<QPointer<Form>>& waitingDeletion() {
+    static QList<QPointer<Form>> w;
+    return w;
+}
+
+QTimer* g_deleteWaiting = nullptr;
+
+bool insideNestedLoop() { return QThread::currentThread()->loopLevel() > 1; }
+
+void deleteWaiting() {
+    if (insideNestedLoop()) {
+        g_deleteWaiting->start(20);
+        return;
+    }
+    for (const QPointer<Form>& f : std::exchange(waitingDeletion(), {})) {
+        if (f)
+            f->deleteLater();
+    }
+}
+
+} // namespace
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::DeferredDelete && insideNestedLoop()) {
+        if (!waitingDeletion().contains(this))
+            waitingDeletion().append(this);
+        if (!g_deleteWaiting) {
+            g_deleteWaiting = new QTimer(QCoreApplication::instance());
+            g_deleteWaiting->setSingleShot(true);
+            QObject::connect(g_deleteWaiting, &QTimer::timeout, deleteWaiting);
+        }
+        if (!g_deleteWaiting->isActive())
+            g_deleteWaiting->start(20);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void Forms::unload(Form* f) {
     if (!f)
         return;
@@ -643,6 +696,10 @@ void Forms::closeOpenBoxes(Form* f) {
 void Forms::unloadAll() {
     auto r = std::move(registry());
     registry().clear();
+    for (const QPointer<Form>& f : std::exchange(waitingDeletion(), {})) {
+        if (f && f->m_busy == 0)
+            delete f;
+    }
     for (const Entry& e : r) {
         e.form->m_unloaded = true;
         for (Timer* t : e.form->findChildren<Timer*>())
@@ -1011,6 +1068,7 @@ void installScreenWatch() {
     static ScreenWatch* watch = nullptr;
     if (watch || !QCoreApplication::instance())
         return;
+    platform::watchWindowsLost(Forms::windowLost);
     watch = new ScreenWatch(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
     g_checkSoon = new QTimer(watch);
@@ -1023,6 +1081,23 @@ void installScreenWatch() {
 }
 
 } // namespace
+
+// A window that another program destroyed is closed as far as the screen
+// goes: a window of the program is hidden, with no handler of it run (its
+// close box may end a run, which only the learner may do), and Qt lets its
+// window go, so that its next show makes a new one; a box or a menu closes
+// (a box with its escape button). The end check then counts what is left.
+void Forms::windowLost(QWidget* w) {
+    if (auto* f = qobject_cast<Form*>(w)) {
+        f->hide();
+        f->destroy();
+    } else {
+        w->close();
+        if (QWindow* handle = w->windowHandle())
+            handle->destroy();
+    }
+    scheduleIdleCheck();
+}
 
 void Forms::setEndWhenNothingOnScreen(bool on) { g_endWhenNothingOnScreen = on; }
 

@@ -11,8 +11,11 @@
 // - Unloading discards the window: the registry forgets it at once and the
 //   object is deleted later, never while one of its handlers is running, also
 //   when the unload comes from inside a modal loop (a message box, a pop-up
-//   menu) that one of its handlers opened. Boxes and menus the window has
-//   open close at its unload. The next touch makes a fresh one.
+//   menu) that one of its handlers opened, nor while an event loop runs
+//   inside the program's own (a drag from a text box, a scroll bar's menu,
+//   a box): Qt's controls run theirs inside an event of the window. Boxes
+//   and menus the window has open close at its unload. The next touch makes
+//   a fresh one.
 // - Input that reaches a window after its unload runs nothing.
 // - The title-bar close box calls closeBox(), which unloads the window unless
 //   the window has its own way back and acts as that button does.
@@ -20,7 +23,8 @@
 //   on screen once the current event is done, nor on its way there, it ends.
 //   A shown window counts once the window system has put it on screen; one
 //   that does not get there in a short while is shown once more, then given
-//   up. An open box or menu counts until it closes.
+//   up. An open box or menu counts until it closes. A window that another
+//   program destroyed is hidden, running nothing, and counts no more.
 // - On top: only the windows that stay on top by design are on top on their
 //   own (stayOnTop). A window that comes up where such a window lies is lifted
 //   into the on-top band with it, because of that window only, and leaves the
@@ -133,6 +137,7 @@ protected:
     // area's widget while it does: where the controls lie.
     QRect clientRect() const;
 
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -289,6 +294,9 @@ public:
     static int setScreenWait(int ms);
     // The window whose handler is running now (the innermost), or null.
     static Form* runningHandlerWindow();
+    // The window system lost the top-level `window` without the program's
+    // doing (another program destroyed it): it is taken as closed there.
+    static void windowLost(QWidget* window);
 
 private:
     static Form* find(std::type_index t);

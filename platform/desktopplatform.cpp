@@ -6,23 +6,29 @@
 #include "common/form.h"
 #include "common/topstrip.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlatformSurfaceEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTime>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <xcb/xcb.h>
 
@@ -42,10 +48,84 @@
 namespace platform {
 namespace {
 
+// The text of a message box, wrapped at the ends of words, and within a word
+// only where the word alone is longer than a line (a long number): Qt's own
+// label of a message box wraps at the ends of words alone, and a word longer
+// than a line makes the box as wide as a small screen and is cut at its
+// edge. Lines are as long as Qt's box makes them before it wraps (half the
+// screen, 500 pixels at most); the text stands beside the icon, centred on
+// it, as Qt's does.
+class BoxText final : public QLabel {
+public:
+    explicit BoxText(const QLabel* model) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setContentsMargins(model->contentsMargins());
+        m_indent = qMax(0, model->indent());
+        setText(model->text());
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return extra().height() + lines(lineRoom(width)).height(); }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QScreen* s = screen();
+        const int longest = s ? qMin(s->availableGeometry().width() / 2, 500) : 500;
+        const int width = qMin(lines(QWIDGETSIZE_MAX).width(), longest);
+        return QSize(width + extra().width(), heightForWidth(width + extra().width()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        QTextLayout layout;
+        const QRect r = contentsRect().adjusted(m_indent, 0, 0, 0);
+        const QSize size = lines(r.width(), &layout);
+        layout.draw(&p, QPointF(r.left(), r.top() + qMax(0, (r.height() - size.height()) / 2)));
+    }
+
+private:
+    QSize extra() const {
+        const QMargins m = contentsMargins();
+        return QSize(m.left() + m.right() + m_indent, m.top() + m.bottom());
+    }
+    int lineRoom(int width) const { return qMax(1, width - extra().width()); }
+
+    // The text laid out in lines of `width` pixels at most: the width of its
+    // longest line and its height.
+    QSize lines(int width, QTextLayout* into = nullptr) const {
+        QTextLayout own;
+        QTextLayout& layout = into ? *into : own;
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(layoutDirection());
+        QString shown = text();
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        layout.setText(shown);
+        layout.setFont(font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        qreal longest = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            longest = qMax(longest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        return QSize(int(std::ceil(longest)), int(std::ceil(height)));
+    }
+
+    int m_indent = 0;
+};
+
 // A message box that comes up centred on the window it was opened for, above
 // every window of the program (the always-on-top ones included), wide
 // enough for its whole title, and on the screen: a text too big for the
-// screen is shown by its start and end.
+// screen is shown by its start and end. Its text is a BoxText in the place of
+// Qt's label, which keeps the same text for Qt's copy of the box (Ctrl+C).
 class ProgramMessageBox final : public QMessageBox {
 public:
     explicit ProgramMessageBox(QWidget* ownerWindow) : m_owner(ownerWindow) {}
@@ -68,13 +148,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override {
+        takeTextsPlace();
         // The box is visible by now, so each text it is given is laid out at
         // once in its own font, at the width the box allows itself.
         const QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
         if (screen && !m_whole.isEmpty()) {
             const QSize room = runtime::placementArea(screen).marginsRemoved(placement::estimatedFrame()).size();
-            setText(boxtext::shortenedToFit(m_whole, [&](const QString& candidate) {
-                setText(candidate);
+            showText(boxtext::shortenedToFit(m_whole, [&](const QString& candidate) {
+                showText(candidate);
                 const QSize size = minimumSize(); // the box fixes its size to its text
                 return size.width() <= room.width() && size.height() <= room.height();
             }));
@@ -84,8 +165,30 @@ protected:
     }
 
 private:
+    // Puts a BoxText where Qt's label is, once the box is laid out for good.
+    void takeTextsPlace() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int index = grid && label ? grid->indexOf(label) : -1;
+        if (m_text || index < 0)
+            return;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        m_text = new BoxText(label);
+        grid->addWidget(m_text, row, column, rows, columns);
+        m_text->show();
+        label->hide();
+    }
+
+    void showText(const QString& text) {
+        if (m_text)
+            m_text->setText(text);
+        setText(text); // the box takes its size anew
+    }
+
     QPointer<QWidget> m_owner;
     QString m_whole;
+    BoxText* m_text = nullptr;
 };
 
 class DesktopMessageBoxes final : public MessageBoxes {
@@ -598,6 +701,59 @@ private:
     }
 };
 
+// Learns from the X server which of the program's windows another program
+// destroyed: the server tells the program with a DestroyNotify for a window
+// that Qt still has (Qt's own destroys come after Qt has let the window go).
+// Qt itself reports nothing but the unmap that comes first, as an exposure
+// with nothing exposed, as for a minimised window, and the window stays
+// shown to Qt; Qt's requests on it fail quietly until it lets it go.
+class LossWatch final : public QAbstractNativeEventFilter {
+public:
+    static LossWatch& instance() {
+        static LossWatch* watch = new LossWatch; // lives as long as the application
+        return *watch;
+    }
+
+    void setLost(std::function<void(QWidget*)> lost) {
+        m_lost = std::move(lost);
+        if (!m_installed && QCoreApplication::instance()) {
+            QCoreApplication::instance()->installNativeEventFilter(this);
+            m_installed = true;
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !message)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
+            return false;
+        const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+        QWidget* w = QWidget::find(WId(window));
+        if (!w || !w->isWindow() || !holds(w, window))
+            return false;
+        // After the event, and only while Qt still holds that window: the
+        // program's code may do anything.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, w = QPointer<QWidget>(w), window] {
+                if (w && holds(w, window) && m_lost)
+                    m_lost(w);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static bool holds(const QWidget* w, xcb_window_t window) {
+        const QWindow* handle = w->windowHandle();
+        return handle && handle->handle() && handle->handle()->winId() == WId(window);
+    }
+
+    std::function<void(QWidget*)> m_lost;
+    bool m_installed = false;
+};
+
 class ClockRandom final : public Random {
 public:
     ClockRandom() : m_engine(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000)) {}
@@ -669,6 +825,11 @@ std::unique_ptr<MessageBoxes> desktopMessageBoxes() { return std::make_unique<De
 std::unique_ptr<WindowPlacement> desktopPlacement() { return std::make_unique<DesktopPlacement>(); }
 
 std::unique_ptr<Menus> desktopMenus() { return std::make_unique<DesktopMenus>(); }
+
+void watchWindowsLost(std::function<void(QWidget*)> lost) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        LossWatch::instance().setLost(std::move(lost));
+}
 
 Services& services() {
     Services& s = current();

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -145,6 +146,17 @@ public:
 // parent), shown anew; moved by the pointer on Wayland with the
 // compositor's interactive move.
 std::unique_ptr<WindowPlacement> desktopPlacement();
+
+// ---- Windows lost from outside --------------------------------------------
+
+// From now on calls `lost`, after the event that told it, with each
+// top-level window of the program whose window the window system lost
+// without the program's doing: on X11 one that another program destroyed
+// (XDestroyWindow, as `xdotool windowclose` does), which Qt takes for
+// merely not exposed. Qt goes on as if the window were there; `lost`
+// decides what becomes of it. Nothing is watched elsewhere. A later call
+// replaces `lost`.
+void watchWindowsLost(std::function<void(QWidget*)> lost);
 
 // ---- Random numbers -------------------------------------------------------
 

@@ -8,6 +8,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-qpa-plugin
 packages+=(orca at-spi2-core dbus-daemon python3-pyatspi)
 # It walks the boxes and F6 once more under a second window manager.
 packages+=(xfwm4)
+# The program worked with real X input and destroyed windows (tests/tst_xdesktop.cpp).
+packages+=(xdotool)
 # The Wayland test (tests/tst_wayland.cpp): weston, headless, and its debug client.
 packages+=(weston)
 missing=()

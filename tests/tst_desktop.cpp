@@ -39,6 +39,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -356,13 +357,18 @@ private Q_SLOTS:
     }
 
     // The login's unknown-number box for a typed text of any length fits on
-    // the screen, its buttons too; a number that fits is shown whole, and
+    // the screen, its buttons too, with room for all the text it shows; a
+    // number that fits when wrapped at any character is shown whole, and
     // only what would not fit is left out, between its start and its end.
     void unknownNumberBoxFits_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("whole");
         QTest::newRow("the number") << QStringLiteral("428736254719") << true;
         QTest::newRow("80 digits") << QStringLiteral("1234567890").repeated(8) << true;
+        // Longer than a line of the box: wrapped within the number.
+        QTest::newRow("150 digits") << QStringLiteral("1234567890").repeated(15) << true;
+        QTest::newRow("200 digits") << QStringLiteral("1234567890").repeated(20) << true;
+        QTest::newRow("230 digits") << QStringLiteral("1234567890").repeated(23) << true;
         QTest::newRow("10,000 digits") << QStringLiteral("1234567890").repeated(1000) << false;
         QTest::newRow("10,000 Chinese characters") << QStringLiteral("准考证号码").repeated(2000) << false;
         QTest::newRow("10,000 letters and blanks") << QStringLiteral("abcd ").repeated(2000) << false;
@@ -377,12 +383,19 @@ private Q_SLOTS:
         QRect box;
         QRect buttons;
         QString shown;
+        bool textHasRoom = false;
         QTimer::singleShot(0, [&] {
             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!b)
                 return;
             box = b->frameGeometry();
             shown = b->text();
+            // The label that shows the text has room for all of it.
+            for (const QLabel* label : b->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == shown)
+                    textHasRoom = label->minimumSizeHint().width() <= label->width() &&
+                                  label->heightForWidth(label->width()) <= label->height();
+            }
             for (QAbstractButton* button : b->buttons())
                 buttons |= QRect(button->mapToGlobal(QPoint()), button->size());
             QTest::keyClick(b, Qt::Key_Escape);
@@ -393,6 +406,7 @@ private Q_SLOTS:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(screen.contains(box), qPrintable(QDebug::toString(box)));
         QVERIFY2(box.contains(buttons), qPrintable(QDebug::toString(buttons)));
+        QVERIFY(textHasRoom);
         if (whole) {
             QCOMPARE(shown, text);
         } else {

@@ -12,12 +12,14 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -175,6 +177,31 @@ private Q_SLOTS:
         a->Timer1->fire();
         QVERIFY(g_log.isEmpty());
         fake::Environment::settle();
+        QVERIFY(!alive);
+    }
+
+    // Qt runs event loops of its own inside a control's event (a drag from
+    // a text box): a window unloaded meanwhile is deleted only once that
+    // loop has ended, back in the program's own loop, and then at once.
+    void unloadedInsideANestedLoopIsDeletedAfterIt() {
+        fake::Environment env;
+        QPointer<FormA> alive = form<FormA>();
+        alive->Show();
+        bool survivedTheLoop = false;
+        QEventLoop program; // QApplication::exec's
+        QTimer::singleShot(0, [&] {
+            QEventLoop drag;
+            QTimer::singleShot(0, [] { unload<FormA>(); });
+            QTimer::singleShot(100, &drag, &QEventLoop::quit);
+            drag.exec();
+            survivedTheLoop = alive;
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(!alive);
+                program.quit();
+            });
+        });
+        program.exec();
+        QVERIFY(survivedTheLoop);
         QVERIFY(!alive);
     }
 

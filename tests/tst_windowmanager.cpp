@@ -4,9 +4,10 @@
 // its frame on the screen when opened from either practice page, no window
 // of the program left above the others once the analysis window is closed,
 // the windows kept out of the taskbar carrying the states that task bars
-// and pagers read, the others not, and the exam start activating the exam
-// window once and the time bar never. Skips, saying why, where Xvfb, openbox or
-// xprop cannot be started.
+// and pagers read, the others not, the exam start activating the exam
+// window once and the time bar never, and a box whose window another
+// program destroys closing. Skips, saying why, where Xvfb, openbox or xprop
+// cannot be started.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
@@ -33,6 +34,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <climits>
@@ -302,6 +304,40 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(form<Form43>()->isActiveWindow(), kWait);
             form<Form43>()->Command4_Click();
         }
+    }
+
+    // A box whose window another program destroys closes as with its
+    // escape button: the handler that opened it goes on, and the window it
+    // was opened for stays on screen.
+    void boxDestroyedFromOutside() {
+        if (!g_session->skipReason().isEmpty())
+            QSKIP(qPrintable(g_session->skipReason()));
+        fake::Environment env;
+        Form60* menu = form<Form60>();
+        menu->Show();
+        QVERIFY(waitSettled(menu));
+        const auto boxes = platform::desktopMessageBoxes();
+        bool destroyed = false;
+        bool leftOpen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && QTest::qWaitFor([box] { return box->windowHandle()->isExposed(); }, kWait))
+                destroyed = xserver::destroyFromOutside(box);
+            // Should it stay, it is closed here, not left to block the test.
+            QTimer::singleShot(kWait, box, [box, &leftOpen] {
+                leftOpen = true;
+                box->close();
+            });
+        });
+        const platform::Button answer =
+            boxes->show(menu, QStringLiteral("确定要退出吗？"), platform::MbYesNo | platform::MbIconQuestion, {});
+        QVERIFY(destroyed);
+        QVERIFY(!leftOpen);
+        QCOMPARE(answer, platform::Button::No);
+        QVERIFY(menu->isVisible());
+        QVERIFY(waitSettled(menu));
+        fake::Environment::settle();
+        QCOMPARE(env.application.quits, 0);
     }
 
     void practiceUnderOpenbox() {

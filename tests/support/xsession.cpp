@@ -259,4 +259,16 @@ QRect frame(const QWidget* w) {
     return inner.marginsAdded(*extents);
 }
 
+bool destroyFromOutside(const QWidget* w) {
+    const xcb_window_t window = id(w);
+    if (!connection() || !window)
+        return false;
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    const bool done =
+        !xcb_connection_has_error(other) &&
+        !Reply<xcb_generic_error_t>(xcb_request_check(other, xcb_destroy_window_checked(other, window)), &std::free);
+    xcb_disconnect(other);
+    return done;
+}
+
 } // namespace xserver

@@ -59,5 +59,8 @@ QRect client(const QWidget* w);
 std::optional<QMargins> frameExtents(const QWidget* w);
 // The client area with that frame; empty until both are known.
 QRect frame(const QWidget* w);
+// Destroys the window's X window from a connection of its own, as another
+// program does (`xdotool windowclose`); false where there is none.
+bool destroyFromOutside(const QWidget* w);
 
 } // namespace xserver
