@@ -29,7 +29,7 @@
 //   own (stayOnTop). A window that comes up where such a window lies is lifted
 //   into the on-top band with it, because of that window only, and leaves the
 //   band as soon as that window is hidden, unloaded, minimised or moved off it,
-//   and whenever it is hidden itself. One owner in form.cpp starts and ends
+//   and whenever it is hidden itself. One owner (ontopband.h) starts and ends
 //   every lift. Where the window system keeps no window on top (Wayland),
 //   that owner puts the windows that stay above by design above each window
 //   that comes on screen and above the one the learner presses in, and when
@@ -168,6 +168,7 @@ protected:
 
 private:
     friend class HandlerScope;
+    // Fitting (fitting.cpp).
     // Where the window comes up when it is shown while hidden; `opener` is
     // the window whose handler shows it (may be null). A window comes up
     // where fit() puts it the first time, and later where the learner left
@@ -180,6 +181,8 @@ private:
     void bringIntoSight();
     void enterScrollArea();
     void leaveScrollArea();
+    // The scroll area, if any, takes the window's new size.
+    void fitScrollArea();
 
     enum class OnTop { No, ByDesign, Lifted };
     bool m_placed = false;               // placed by the window system, or shown once
@@ -197,6 +200,8 @@ private:
     QSize m_designSize;                // the client area's size while in the scroll area
     bool m_fixedSize = false;          // whether the window has a fixed size as designed
 };
+
+// Handler scopes and dispatch (handlers.cpp).
 
 // Marks the window of `widget` busy while code of it runs: a handler, or a
 // modal box or menu it opened. An unload meanwhile only hides the window and
@@ -226,12 +231,14 @@ void dispatch(QWidget* control, const std::function<void()>& handler);
 void dispatchInput(QWidget* control, const std::function<void()>& handler);
 // Whether a modal box or window other than the control's own is open.
 bool blockedByModal(const QWidget* control);
+// Boxes opened for a window (form.cpp).
 // Tags a modal box or window with the program window it was opened for, so
 // that the box closes when that window is unloaded.
 void setBoxOwner(QWidget* box, QWidget* owner);
 // The program window a box was opened for (setBoxOwner), or that of a
 // pop-up menu's parent; null for anything else.
 QWidget* boxOwner(const QWidget* box);
+// Activations (activation.cpp).
 // Brings `window` forward and asks the window system to give it the
 // activation and the keyboard. Every activation the program asks for goes
 // through here and is counted, so that code which would hand the keyboard
@@ -244,10 +251,8 @@ quint64 activationRequests();
 // the request is made again whenever the activation goes to no window while
 // the program asked for no other.
 void activateAfterLeaving(QWidget* window);
-// Moves a box or window to the middle of `owner` (the screen when there is
-// none), kept on the screen with its frame.
-void centreOn(QWidget* w, const QWidget* owner);
 
+// Frames and places (fitting.cpp; aboveAllFrames: ontopband.cpp).
 // The frame margins of a window: the window manager's once it has shown the
 // window, else those it gave the last window of the same kind, else an
 // estimate (placement::estimatedFrame). `known` tells which.
@@ -263,6 +268,9 @@ QList<QRect> aboveAllFrames(const QWidget* except);
 // they differ.
 using PlaceFunction = std::function<QPoint(const placement::Window&)>;
 void placeClient(QWidget* window, const PlaceFunction& where);
+// Moves a box or window to the middle of `owner` (the screen when there is
+// none), kept on the screen with its frame.
+void centreOn(QWidget* w, const QWidget* owner);
 
 } // namespace runtime
 
@@ -284,6 +292,7 @@ public:
     static void unloadAll();
     static QList<Form*> loaded();
 
+    // The end check (endcheck.h).
     // After the current event: end the program if nothing is on screen.
     static void scheduleIdleCheck();
     // Whether the idle check may end the program (tests turn it off).
@@ -292,7 +301,8 @@ public:
     // check shows it once more, and then counts it as not on screen; returns
     // the time set before (tests shorten it).
     static int setScreenWait(int ms);
-    // The window whose handler is running now (the innermost), or null.
+    // The window whose handler is running now (the innermost), or null
+    // (handlers.cpp).
     static Form* runningHandlerWindow();
     // The window system lost the top-level `window` without the program's
     // doing (another program destroyed it): it is taken as closed there.
@@ -302,8 +312,7 @@ private:
     static Form* find(std::type_index t);
     static void add(std::type_index t, Form* f);
     static void load(Form* f);
-    static void closeOpenBoxes(Form* f);
-    static void stopEndCheck();
+    static void discard(Form* f);
 };
 
 // Touch a window: the loaded instance, loaded first when need be.
