@@ -4,7 +4,7 @@
 #include "common/vb.h"
 #include "shell/artwork.h"
 #include "study/form2.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 #include <QShowEvent>
 

@@ -7,7 +7,7 @@
 #include "shell/artwork.h"
 #include "shell/form60.h"
 #include "study/outlines.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 #include "study/studysubjects.h"
 
 namespace {
