@@ -1,6 +1,7 @@
 #include "common/form.h"
 
 #include "common/accessibility.h"
+#include "common/boxhost.h"
 #include "common/boxreturn.h"
 #include "common/topstrip.h"
 
@@ -310,6 +311,7 @@ private:
 Form::Form() : QWidget(nullptr) {
     accessibility::install();
     installScreenWatch();
+    boxhost::install();
     boxreturn::install();
     // The window's own colours and font, set before any control exists, so
     // that every control takes them; the desktop's colour scheme and font
