@@ -29,12 +29,9 @@ void setCurrentSet(const QString& name) { form<Form10>()->Combo1->setText(name);
 
 namespace {
 
-// The holder windows of the content load the set chosen here.
+// The holder windows of the content (content/exam) read the current set
+// here, from the program's start on.
 [[maybe_unused]] const bool g_holdersReadTheSetChooser = (installCurrentSetReader(&currentSet), true);
-
-} // namespace
-
-namespace {
 
 struct Run {
     bool exam = false;   // begun by the exam start

@@ -75,8 +75,8 @@ public:
     // Tags `box` with the window it was opened for (may be null), so that
     // it closes when that window is unloaded.
     virtual void setBoxOwner(QWidget* box, QWidget* window) = 0;
-    // The largest client size a box may have on `screen`, its frame
-    // included, where the program places its windows.
+    // The largest client area a box may have on `screen`: the area where
+    // the program places its windows, less the box's frame.
     virtual QSize boxRoom(const QScreen* screen) = 0;
     // Moves the shown box to the middle of `window` (the screen when there is
     // none), kept on the screen with its frame.
