@@ -2,10 +2,12 @@
 
 #include "access/form27.h"
 #include "access/form51.h"
+#include "common/folders.h"
 #include "common/picture.h"
 #include "common/vb.h"
 #include "exam/examrun.h"
 #include "exam/form10.h"
+#include "exam/mockexam.h"
 #include "shell/artwork.h"
 
 #include <QFrame>
@@ -114,7 +116,8 @@ Form36::Form36() {
 void Form36::Form_Load() {
     // A folder that cannot be made or entered gets a notice; the window opens
     // all the same.
-    examrun::makeAndEnterFolder(this, accesstasks::kExamineeFolder, accesstasks::kExamineeParent);
+    folders::makeAndEnterFolder(this, accesstasks::kExamineeFolder, accesstasks::kExamineeParent,
+                                mockexam::madeByProgram);
     showSection(Section::Basic);
 }
 

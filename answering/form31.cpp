@@ -1,8 +1,8 @@
 #include "answering/form31.h"
 
 #include "answering/demolinktable.h"
+#include "common/folders.h"
 #include "common/vb.h"
-#include "exam/examrun.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
 #include "shell/artwork.h"
@@ -76,7 +76,7 @@ void Form31::showTask(int task, const QString& solution, const QString& set) {
 void Form31::Command1_Click() {
     const QString folder = mockexam::answerFolder(m_set);
     if (!folder.isEmpty())
-        examrun::openFolder(this, folder);
+        folders::openFolder(this, folder, mockexam::madeByProgram);
 }
 
 void Form31::Command2_Click() {

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
+#include "platform/accessibilitybridge.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -12,10 +13,6 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
-
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <optional>
 #include <utility>
@@ -801,9 +798,7 @@ private:
             m_next(e);
             return;
         }
-        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-        if (QPlatformAccessibility* bridge = integration ? integration->accessibility() : nullptr)
-            bridge->notifyAccessibilityUpdate(e);
+        platform::toAccessibilityBridge(e);
     }
 
     QAccessible::UpdateHandler m_next = nullptr;

@@ -8,6 +8,7 @@
 #include "common/form.h"
 
 #include "common/accessibility.h"
+#include "common/boxhost.h"
 #include "common/boxreturn.h"
 #include "common/endcheck.h"
 #include "common/ontopband.h"
@@ -52,6 +53,7 @@ Form::Form() : QWidget(nullptr) {
     Q_UNUSED(watchingLost);
     OnTopBand::install();
     endcheck::install();
+    boxhost::install();
     boxreturn::install();
     // The window's own colours and font, set before any control exists, so
     // that every control takes them; the desktop's colour scheme and font

@@ -3,12 +3,12 @@
 #include "common/form.h"
 #include "common/placement.h"
 #include "platform/platform.h"
+#include "platform/screenpixels.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
-#include <qpa/qplatformscreen.h>
 
 #include <cstdlib>
 
@@ -17,12 +17,11 @@ namespace {
 // The available area of the screen as the desktop gives it, cut to the
 // whole pixels of the screen.
 QRect desktopArea(const QScreen* screen) {
-    const QPlatformScreen* native = screen->handle();
+    const std::optional<platform::ScreenPixels> native = platform::screenPixels(screen);
     const QRect area = screen->availableGeometry();
     if (!native)
         return area;
-    return placement::inDevicePixels(area, native->availableGeometry(), native->geometry().topLeft(),
-                                     screen->devicePixelRatio());
+    return placement::inDevicePixels(area, native->available, native->geometry.topLeft(), screen->devicePixelRatio());
 }
 
 class TopStrip final : public QObject {

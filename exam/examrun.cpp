@@ -4,7 +4,6 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/itemstore.h"
-#include "common/notice.h"
 #include "common/vb.h"
 #include "content/exam/form21.h"
 #include "content/exam/form24.h"
@@ -18,8 +17,6 @@
 #include "shell/form9.h"
 #include "shell/tipboxes.h"
 
-#include <QDir>
-
 namespace examrun {
 
 using namespace mockexam;
@@ -31,6 +28,10 @@ QString currentSet() { return form<Form10>()->Combo1->Text(); }
 void setCurrentSet(const QString& name) { form<Form10>()->Combo1->setText(name); }
 
 namespace {
+
+// The holder windows of the content (content/exam) read the current set
+// here, from the program's start on.
+[[maybe_unused]] const bool g_holdersReadTheSetChooser = (installCurrentSetReader(&currentSet), true);
 
 struct Run {
     bool exam = false;   // begun by the exam start
@@ -237,53 +238,6 @@ void countAnswered() {
     v->Label21->setCaption(countCaption(s.AnsweredCount));
     v->Label24->setCaption(countCaption(s.UnansweredCount));
     v->Label5->setCaption(countCaption(s.UnansweredCount));
-}
-
-QString folderNotice(const QString& what, const QString& windowsFolder) {
-    platform::FileSystem& fs = platform::files();
-    QString cause = fs.lastError();
-    // A folder of the program's own that is missing could not be made.
-    if (cause.isEmpty() && madeByProgram(windowsFolder) && !fs.folderExists(windowsFolder))
-        cause = fs.whyNotMade(windowsFolder);
-    QString text = what + windowsFolder;
-    const QString host = fs.hostPath(windowsFolder);
-    if (!host.isEmpty())
-        text += QStringLiteral("\r\n本机位置：") + QDir::toNativeSeparators(host);
-    if (!cause.isEmpty())
-        text += QStringLiteral("\r\n原因：") + cause;
-    return text;
-}
-
-bool openFolder(QWidget* owner, const QString& windowsFolder) {
-    platform::FileSystem& fs = platform::files();
-    if (!fs.folderExists(windowsFolder)) {
-        runtime::notice(owner, folderNotice(QStringLiteral("文件夹不存在："), windowsFolder));
-        return false;
-    }
-    const QString host = fs.hostPath(windowsFolder);
-    if (!platform::shell().openFolder(host)) {
-        runtime::notice(owner, QStringLiteral("无法在文件管理器中打开文件夹：") + windowsFolder +
-                                   QStringLiteral("\r\n本机位置：") + QDir::toNativeSeparators(host));
-        return false;
-    }
-    return true;
-}
-
-bool makeAndEnterFolder(QWidget* owner, const QString& folder, const QString& parent) {
-    platform::FileSystem& fs = platform::files();
-    const auto steps =
-        folderSteps(folder, parent, fs.folderExists(folder), fs.folderExists(parent), fs.folderExists(kDriveRoot));
-    for (const FolderStep& step : steps) {
-        if (step.kind == FolderStep::Create && !fs.createFolder(step.folder)) {
-            runtime::notice(owner, folderNotice(QStringLiteral("无法创建文件夹："), step.folder));
-            return false;
-        }
-        if (step.kind == FolderStep::Enter && !fs.setCurrentFolder(step.folder)) {
-            runtime::notice(owner, folderNotice(QStringLiteral("无法进入文件夹："), step.folder));
-            return false;
-        }
-    }
-    return true;
 }
 
 void endLeftovers() {

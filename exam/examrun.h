@@ -71,20 +71,6 @@ bool isAnswered(int n);
 // progress view's three counts.
 void countAnswered();
 
-// Opens a folder of drive C (Windows form) in the file manager. A folder that
-// is missing, or a file manager that does not start, gets a notice box.
-bool openFolder(QWidget* owner, const QString& windowsFolder);
-// The text of a notice about a folder: what failed with the folder's drive-C
-// name ("无法创建文件夹：c:\verid"), then where that folder is on this machine
-// and the cause the file system found (for a missing folder that the program
-// makes, why it could not be made).
-QString folderNotice(const QString& what, const QString& windowsFolder);
-// Makes `folder` (and `parent` under the drive's root) where missing and makes
-// it the current folder. A step that fails gets a notice box naming the folder
-// and the cause; the remaining steps are skipped. The exam window does this
-// for its examinee folder, the Access task window for its own.
-bool makeAndEnterFolder(QWidget* owner, const QString& folder, const QString& parent);
-
 // Ends what a finished run left loaded: the answer pane, the progress view and
 // the result sheet, whose handlers would load the set's choice bank into the
 // item store and move CurrentChoice. Another feature that uses the item store

@@ -6,7 +6,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/picture.h"
-#include "exam/shape.h"
+#include "common/shape.h"
 
 class QFrame;
 

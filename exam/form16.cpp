@@ -5,6 +5,7 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/accessibility.h"
+#include "common/folders.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
 #include "common/vb.h"
@@ -154,7 +155,9 @@ void Form16::Form_Load() {
     Text3->setText(shownTaskText(s.QuestionText(23)));
 }
 
-bool Form16::makeExamineeFolder() { return examrun::makeAndEnterFolder(this, kExamineeFolder, kExamineeParent); }
+bool Form16::makeExamineeFolder() {
+    return folders::makeAndEnterFolder(this, kExamineeFolder, kExamineeParent, madeByProgram);
+}
 
 void Form16::showPage(int target) {
     const int from = page();
@@ -214,9 +217,9 @@ void Form16::startOffice(int app) {
     // The program works in the examinee folder, never where the program was
     // started from.
     if (!fs.folderExists(kExamineeFolder)) {
-        runtime::notice(this, examrun::folderNotice(QStringLiteral("考生文件夹没有准备好，无法启动") +
+        runtime::notice(this, folders::folderNotice(QStringLiteral("考生文件夹没有准备好，无法启动") +
                                                         kOfficeNames[app] + QStringLiteral("：\r\n"),
-                                                    kExamineeFolder));
+                                                    kExamineeFolder, madeByProgram));
         return;
     }
     switch (platform::office().start(apps[app], fs.hostPath(kExamineeFolder))) {
@@ -237,7 +240,7 @@ void Form16::Image5_Click(int index) {
     examrun::markAnswered(n);
     const QString folder = materialFolder(examrun::currentSet());
     if (!folder.isEmpty())
-        examrun::openFolder(this, folder);
+        folders::openFolder(this, folder, madeByProgram);
 }
 
 // The analysis of task 20 + k. The window is told which task it shows, so

@@ -2,6 +2,7 @@
 
 #include "answering/form20.h"
 #include "common/accessibility.h"
+#include "common/folders.h"
 #include "common/itemstore.h"
 #include "common/topstrip.h"
 #include "common/vb.h"
@@ -112,7 +113,7 @@ void Form42::mousePressEvent(QMouseEvent* e) {
     platform::placement().startMove(this);
 }
 
-void Form42::Label1_Click() { examrun::openFolder(this, kExamineeFolderOpened); }
+void Form42::Label1_Click() { folders::openFolder(this, kExamineeFolderOpened, madeByProgram); }
 
 void Form42::Label6_Click() {
     // Once the time is up the exam window does not come back.

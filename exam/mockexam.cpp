@@ -4,16 +4,6 @@
 
 namespace mockexam {
 
-QString setName(int n) { return QStringLiteral("第%1套").arg(n); }
-
-int setIndex(const QString& name, int last) {
-    for (int n = 1; n <= last; ++n) {
-        if (name == setName(n))
-            return n;
-    }
-    return 0;
-}
-
 QString materialFolder(const QString& name) {
     if (setIndex(name, kMaterialSets) == 0)
         return {};
@@ -24,24 +14,6 @@ QString answerFolder(const QString& name) {
     if (setIndex(name, kAnswerSets) == 0)
         return {};
     return QStringLiteral("C:\\vaRI Zazodo\\答案\\模拟考试\\") + name;
-}
-
-std::vector<FolderStep> folderSteps(const QString& folder, const QString& parent, bool folderExists, bool parentExists,
-                                    bool driveExists) {
-    using S = FolderStep;
-    if (folderExists)
-        return {{S::Enter, folder}};
-    if (parentExists)
-        return {{S::Enter, parent}, {S::Create, folder}, {S::Enter, folder}};
-    std::vector<FolderStep> steps;
-    // Drive C always exists on Windows; here the folder that stands for it is
-    // made on first use.
-    if (!driveExists)
-        steps.push_back({S::Create, kDriveRoot});
-    steps.insert(
-        steps.end(),
-        {{S::Enter, kDriveRoot}, {S::Create, parent}, {S::Enter, parent}, {S::Create, folder}, {S::Enter, folder}});
-    return steps;
 }
 
 int drawSet(double r, int count) {

@@ -1,11 +1,11 @@
-// The rules of a mock-exam run that need no window: set names and which
-// reader accepts which of them, the folders of drive C, the random draw, the
-// admission check, the time bar's arithmetic and the teardown lists.
-//
-// Set names are compared as exact, case-sensitive whole texts: no trimming,
-// no number parsing, no width folding. "第5套" is set 5; " 第5套", "第05套" and
-// "第５套" are no set at all.
+// The rules of a mock-exam run that need no window: the folders of drive C,
+// the random draw, the admission check, the time bar's arithmetic and the
+// teardown lists; with the set names and which reader accepts which of them
+// (content/exam/examsets.h).
 #pragma once
+
+#include "common/folders.h"
+#include "content/exam/examsets.h"
 
 #include <QString>
 
@@ -13,41 +13,12 @@
 
 namespace mockexam {
 
-// ---- Set names --------------------------------------------------------------
-
-// The sets the set chooser lists: "第1套" to "第40套".
-inline constexpr int kListedSets = 40;
-// Sets with choice content ("第1套" to "第20套") and with task content
-// ("第1套" to "第3套"); the task dispatch also accepts "第4套".
-inline constexpr int kChoiceSets = 20;
-inline constexpr int kTaskSets = 3;
-inline constexpr int kTaskDispatchSets = 4;
-// Sets with a material folder, and with an answer folder.
-inline constexpr int kMaterialSets = 40;
-inline constexpr int kAnswerSets = 46;
-
-// "第" + n + "套", n in decimal without leading zeros.
-QString setName(int n);
-// n when `name` equals setName(n) exactly for some n in 1..last, else 0.
-int setIndex(const QString& name, int last);
-
-// Readers of the current set (the set chooser's text) and what each accepts.
-inline bool taskRowAccepts(const QString& name) { return setIndex(name, kTaskDispatchSets) != 0; }
-inline bool choiceRowAccepts(const QString& name) { return setIndex(name, kChoiceSets) != 0; }
-// The set whose tasks the task bank writes, 0 for none ("第4套" clears only).
-inline int taskBankSet(const QString& name) { return setIndex(name, kTaskSets); }
-// The set whose questions the choice bank writes, 0 for none.
-inline int choiceBankSet(const QString& name) { return setIndex(name, kChoiceSets); }
-// The task analysis reveals demonstration numbers for "第1套" only.
-inline bool revealsDemoLinks(const QString& name) { return name == setName(1); }
-
 // ---- Folders on drive C ------------------------------------------------------
 
 // The examinee folder, its parent, and the spelling the time bar opens (the
 // same folder: names on drive C ignore case).
 inline const QString kExamineeFolder = QStringLiteral("c:\\verid\\32569226");
 inline const QString kExamineeParent = QStringLiteral("c:\\verid");
-inline const QString kDriveRoot = QStringLiteral("c:\\");
 inline const QString kExamineeFolderOpened = QStringLiteral("c:\\Verid\\32569226");
 
 // Whether the program makes the folder (the examinee folder or its parent,
@@ -64,16 +35,9 @@ QString materialFolder(const QString& name);
 QString answerFolder(const QString& name);
 
 // The steps that make the examinee folder and enter it, for what exists now.
-struct FolderStep {
-    enum Kind { Create, Enter } kind;
-    QString folder;
-    bool operator==(const FolderStep&) const = default;
-};
-// The steps for `folder` under `parent` (a folder of the drive's root).
-std::vector<FolderStep> folderSteps(const QString& folder, const QString& parent, bool folderExists, bool parentExists,
-                                    bool driveExists = true);
-inline std::vector<FolderStep> examineeFolderSteps(bool folderExists, bool parentExists, bool driveExists = true) {
-    return folderSteps(kExamineeFolder, kExamineeParent, folderExists, parentExists, driveExists);
+inline std::vector<folders::FolderStep> examineeFolderSteps(bool folderExists, bool parentExists,
+                                                            bool driveExists = true) {
+    return folders::folderSteps(kExamineeFolder, kExamineeParent, folderExists, parentExists, driveExists);
 }
 
 // ---- The exam start ------------------------------------------------------------
@@ -86,8 +50,8 @@ inline QString drawExamSet(double r) { return setName(drawSet(r, kChoiceSets)); 
 
 // ---- Login -----------------------------------------------------------------------
 
-// MockAdmissionNo: the only admission number the login page accepts.
-inline const QString kAdmissionNo = QStringLiteral("428736254718");
+// MockAdmissionNo, the only admission number the login page accepts, is
+// kAdmissionNo (content/exam/examsets.h).
 inline const QString kExamineeName = QStringLiteral("模拟者");
 inline const QString kExamineeId = QStringLiteral("******************");
 inline const QString kLoginTitle = QStringLiteral("全国计算机等级考试");
@@ -119,8 +83,7 @@ inline QString countCaption(int n) { return QStringLiteral(" %1").arg(n); }
 
 // ---- The items of a run ----------------------------------------------------------
 
-inline constexpr int kItems = 23; // 1..20 choice, 21 Word, 22 Excel, 23 PowerPoint
-inline constexpr int kChoiceItems = 20;
+inline constexpr int kItems = 23;                    // 1..20 choice, 21 Word, 22 Excel, 23 PowerPoint
 inline constexpr quint32 kAnsweredBack = 0x0000FF00; // AnsweredMarker, green
 inline constexpr quint32 kAnsweredFore = 0x000000FF; // red number on it
 

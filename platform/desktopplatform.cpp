@@ -1,10 +1,7 @@
 // The desktop implementation of the platform services.
+#include "platform/boxtext.h"
 #include "platform/drivec.h"
 #include "platform/platform.h"
-
-#include "common/boxtext.h"
-#include "common/form.h"
-#include "common/topstrip.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -16,8 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlatformSurfaceEvent>
 #include <QPainter>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -47,6 +44,29 @@
 
 namespace platform {
 namespace {
+
+// Where the program installed no host of its boxes: a box holds no window,
+// has the screen's available area and stays where Qt puts it.
+class NoBoxHost final : public BoxHost {
+public:
+    std::unique_ptr<Hold> hold(QWidget*) override { return std::make_unique<NoHold>(); }
+    void setBoxOwner(QWidget*, QWidget*) override {}
+    QSize boxRoom(const QScreen* screen) override { return screen->availableGeometry().size(); }
+    void centreOn(QWidget*, const QWidget*) override {}
+
+private:
+    class NoHold final : public Hold {
+    public:
+        bool loaded() const override { return true; }
+    };
+};
+
+BoxHost* g_boxHost = nullptr;
+
+BoxHost& boxHost() {
+    static NoBoxHost none;
+    return g_boxHost ? *g_boxHost : none;
+}
 
 // The text of a message box, wrapped at the ends of words, and within a word
 // only where the word alone is longer than a line (a long number): Qt's own
@@ -153,7 +173,7 @@ protected:
         // once in its own font, at the width the box allows itself.
         const QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
         if (screen && !m_whole.isEmpty()) {
-            const QSize room = runtime::placementArea(screen).marginsRemoved(placement::estimatedFrame()).size();
+            const QSize room = boxHost().boxRoom(screen);
             showText(boxtext::shortenedToFit(m_whole, [&](const QString& candidate) {
                 showText(candidate);
                 const QSize size = minimumSize(); // the box fixes its size to its text
@@ -161,7 +181,7 @@ protected:
             }));
         }
         QMessageBox::showEvent(e);
-        runtime::centreOn(this, m_owner);
+        boxHost().centreOn(this, m_owner);
     }
 
 private:
@@ -197,11 +217,12 @@ public:
         QWidget* ownerWindow = owner ? owner->window() : nullptr;
         // The owner's handler waits here; the owner is not deleted meanwhile,
         // even when it is unloaded (the box then closes).
-        HandlerScope scope(ownerWindow);
+        BoxHost& host = boxHost();
+        const std::unique_ptr<BoxHost::Hold> hold = host.hold(ownerWindow);
         // Not a child of its window: the box never dies with it.
         ProgramMessageBox box(ownerWindow);
         box.setWindowModality(Qt::ApplicationModal);
-        runtime::setBoxOwner(&box, ownerWindow);
+        host.setBoxOwner(&box, ownerWindow);
         box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kProgramTitle) : title);
         QString shown = text;
         shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -240,7 +261,7 @@ public:
         const std::size_t def = (flags & MbDefButton2) && choices.size() > 1 ? 1 : 0;
         box.setDefaultButton(choices[def].button);
         box.setEscapeButton(choices.back().button);
-        if (scope.loaded()) {
+        if (hold->loaded()) {
             box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
             box.reserveTitleWidth();
             box.exec();
@@ -821,6 +842,8 @@ void fillMissing(Services& s) {
 std::unique_ptr<FileSystem> driveCFileSystem(const QString& root) { return std::make_unique<DesktopFileSystem>(root); }
 
 std::unique_ptr<MessageBoxes> desktopMessageBoxes() { return std::make_unique<DesktopMessageBoxes>(); }
+
+void installBoxHost(BoxHost* host) { g_boxHost = host; }
 
 std::unique_ptr<WindowPlacement> desktopPlacement() { return std::make_unique<DesktopPlacement>(); }
 

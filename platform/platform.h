@@ -9,12 +9,14 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 class QMenu;
+class QScreen;
 class QWidget;
 
 namespace platform {
@@ -50,6 +52,39 @@ public:
 // The desktop's message boxes: real modal boxes, each with its own event
 // loop, above every window of the program and centred on their owner.
 std::unique_ptr<MessageBoxes> desktopMessageBoxes();
+
+// What the desktop's message boxes need of the program's windows, which live
+// above the platform: the window runtime installs its own as its first window
+// is made (common/boxhost.h). Until then a box holds no window, has the
+// screen's available area and comes up where Qt puts it.
+class BoxHost {
+public:
+    virtual ~BoxHost() = default;
+
+    // Held while a box is open for a window: the window's handler waits for
+    // the box, and the window is not deleted meanwhile, even when it is
+    // unloaded (the box then closes).
+    class Hold {
+    public:
+        virtual ~Hold() = default;
+        // Whether the window is still loaded (true for no window).
+        virtual bool loaded() const = 0;
+    };
+    // Holds `window` (may be null) until the hold is destroyed.
+    virtual std::unique_ptr<Hold> hold(QWidget* window) = 0;
+    // Tags `box` with the window it was opened for (may be null), so that
+    // it closes when that window is unloaded.
+    virtual void setBoxOwner(QWidget* box, QWidget* window) = 0;
+    // The largest client area a box may have on `screen`: the area where
+    // the program places its windows, less the box's frame.
+    virtual QSize boxRoom(const QScreen* screen) = 0;
+    // Moves the shown box to the middle of `window` (the screen when there is
+    // none), kept on the screen with its frame.
+    virtual void centreOn(QWidget* box, const QWidget* window) = 0;
+};
+
+// The host of the desktop's boxes from now on; null for none.
+void installBoxHost(BoxHost* host);
 
 // ---- Shell --------------------------------------------------------------
 

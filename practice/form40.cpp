@@ -10,6 +10,7 @@
 #include "practice/titlelabel.h"
 #include "shell/artwork.h"
 #include "shell/form9.h"
+#include "study/chapterkey.h"
 #include "study/form2.h"
 
 #include <QShowEvent>
@@ -113,7 +114,7 @@ void Form40::showEvent(QShowEvent* e) {
 void Form40::Form_Load() {
     Command2->setVisible(false);
     clearOptions();
-    m_hasBank = chapters::loadChoiceBank(store());
+    m_hasBank = chapters::loadChoiceBank(study::readChapterKey(chapters::kChoiceSubjects), store());
     store().CurrentChoice = 1;
     plainStem();
     Label3->setCaption(QString());

@@ -13,7 +13,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/picture.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 class Form40 : public Form {
     Q_OBJECT

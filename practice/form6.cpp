@@ -1,10 +1,10 @@
 #include "practice/form6.h"
 
 #include "common/accessibility.h"
+#include "common/studycontrols.h"
 #include "common/vb.h"
 #include "shell/artwork.h"
 #include "study/form2.h"
-#include "study/studycontrols.h"
 
 #include <QShowEvent>
 

@@ -8,7 +8,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/picture.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 class Form6 : public Form {
     Q_OBJECT

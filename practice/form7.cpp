@@ -10,6 +10,7 @@
 #include "practice/titlelabel.h"
 #include "shell/artwork.h"
 #include "shell/form9.h"
+#include "study/chapterkey.h"
 #include "study/form2.h"
 
 #include <QShowEvent>
@@ -89,7 +90,7 @@ void Form7::showEvent(QShowEvent* e) {
 }
 
 void Form7::Form_Load() {
-    m_hasBank = chapters::loadTaskBank(store());
+    m_hasBank = chapters::loadTaskBank(study::readChapterKey(chapters::kTaskSubjects), store());
     Command2->setEnabled(m_hasBank);
     for (const auto& [i, b] : cmd)
         b->setEnabled(m_hasBank);

@@ -12,7 +12,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/picture.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 class Form7 : public Form {
     Q_OBJECT

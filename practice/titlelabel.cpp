@@ -1,6 +1,6 @@
 #include "practice/titlelabel.h"
 
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 #include <QPainter>
 

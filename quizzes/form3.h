@@ -10,7 +10,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/picture.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 // A cell of the answer or key row. Its accessible name tells which question
 // and row it belongs to, and what it holds.

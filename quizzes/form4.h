@@ -9,7 +9,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 class Form4 : public Form {
     Q_OBJECT

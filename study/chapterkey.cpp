@@ -4,7 +4,7 @@
 
 namespace study {
 
-ChapterKey readChapterKey(std::span<const int> order) {
+chapters::ChapterKey readChapterKey(std::span<const int> order) {
     Form2* f = form<Form2>();
     return {f->setSubject(order), f->List1->ListIndex()};
 }

@@ -1,5 +1,6 @@
 #include "study/form2.h"
 
+#include "common/studycontrols.h"
 #include "common/vb.h"
 #include "platform/platform.h"
 #include "practice/form40.h"
@@ -7,7 +8,6 @@
 #include "shell/artwork.h"
 #include "shell/form60.h"
 #include "study/outlines.h"
-#include "study/studycontrols.h"
 #include "study/studysubjects.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 #include <span>
 

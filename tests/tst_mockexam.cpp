@@ -76,7 +76,7 @@ void MockExamTest::setNames() {
 }
 
 void MockExamTest::folderSteps() {
-    using S = FolderStep;
+    using S = folders::FolderStep;
     const QString folder = QStringLiteral("c:\\verid\\32569226");
     const QString parent = QStringLiteral("c:\\verid");
     QCOMPARE(examineeFolderSteps(true, true), (std::vector<S>{{S::Enter, folder}}));

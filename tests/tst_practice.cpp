@@ -214,7 +214,7 @@ void PracticeTest::chooseRow_data() {
 void PracticeTest::chooseRow() {
     QFETCH(int, subject);
     QFETCH(int, position);
-    const study::ChapterKey key{subject, position};
+    const chapters::ChapterKey key{subject, position};
     const chapters::BankRow* choice = chapters::chooseRow(chapters::choiceBankTable(), key);
     const chapters::BankRow* task = chapters::chooseRow(chapters::taskBankTable(), key);
     QCOMPARE(choice != nullptr, hasChoiceBank(subject, position));
@@ -303,16 +303,16 @@ void PracticeTest::noMatchWritesNothing() {
     ItemStore& s = store();
     Form2* w = studyWindowAt(firstSubject ? firstSubject : 1, firstPosition);
     if (firstSubject) {
-        chapters::loadChoiceBank(s);
-        chapters::loadTaskBank(s);
+        chapters::loadChoiceBank(study::readChapterKey(chapters::kChoiceSubjects), s);
+        chapters::loadTaskBank(study::readChapterKey(chapters::kTaskSubjects), s);
     }
     const ItemStore before = s;
     QTest::mouseClick(w->Optton(subject), Qt::LeftButton);
     w->List1->setListIndex(position);
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{subject, position}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{subject, position}));
 
-    const bool choice = chapters::loadChoiceBank(s);
-    const bool task = chapters::loadTaskBank(s);
+    const bool choice = chapters::loadChoiceBank(study::readChapterKey(chapters::kChoiceSubjects), s);
+    const bool task = chapters::loadTaskBank(study::readChapterKey(chapters::kTaskSubjects), s);
     QCOMPARE(choice, hasChoiceBank(subject, position));
     QVERIFY(!task);
     if (!choice) {
@@ -689,7 +689,7 @@ void PracticeTest::switchStartsTheOtherPageAfresh() {
 
     // Throughout: the study window hidden with its key, the analysis window untouched.
     QVERIFY(isLoaded<Form2>() && !study->Visible());
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{3, 4}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{3, 4}));
     QCOMPARE(form<Form9>()->Text1->Text(), QStringLiteral("评析"));
     QVERIFY(!form<Form9>()->Visible());
     QVERIFY(env.messages.shown.isEmpty());

@@ -245,7 +245,7 @@ void StudyTest::choosingASubject() {
     QCOMPARE(w->List1->ListIndex(), 0);
     QCOMPARE(w->Text1->Text(), fileOutline(subject, 0));
     QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{subject, 0}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{subject, 0}));
 }
 
 void StudyTest::everyChapterShowsItsOwnOutline() {
@@ -301,19 +301,19 @@ void StudyTest::editsAreLostOnTheNextSelection() {
 void StudyTest::chapterKeyIsReadLive() {
     fake::Environment env;
     // Reading the key touches the window: not loaded, it loads at subject 1, position 0.
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{1, 0}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{1, 0}));
     QVERIFY(isLoaded<Form2>());
     Form2* w = form<Form2>();
     w->Show();
     choose(w, 3, 2);
     const std::array<int, 4> officeOnly{1, 2, 3, 4};
-    QCOMPARE(study::readChapterKey(officeOnly), (study::ChapterKey{3, 2}));
-    QCOMPARE(study::readChapterKey(study::kChapterListOrder), (study::ChapterKey{3, 2}));
+    QCOMPARE(study::readChapterKey(officeOnly), (chapters::ChapterKey{3, 2}));
+    QCOMPARE(study::readChapterKey(study::kChapterListOrder), (chapters::ChapterKey{3, 2}));
     choose(w, 13, 4);
-    QCOMPARE(study::readChapterKey(officeOnly), (study::ChapterKey{0, 4}));
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{13, 4}));
+    QCOMPARE(study::readChapterKey(officeOnly), (chapters::ChapterKey{0, 4}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{13, 4}));
     w->Hide(); // hidden, the key is still there
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{13, 4}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{13, 4}));
 }
 
 // ---- The practice button ---------------------------------------------------------
@@ -343,7 +343,7 @@ void StudyTest::emptyOutlineBoxStopsThePracticeButton() {
     QCOMPARE(box.title, QString());           // the program's title
     QCOMPARE(box.owner, static_cast<QWidget*>(w));
     QVERIFY(w->Visible());
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{subject, position}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{subject, position}));
     QCOMPARE(w->Text1->Text(), QString());
     QVERIFY(!isLoaded<Form6>());
 }
@@ -385,7 +385,7 @@ void StudyTest::practiceButtonOpensTheBasicsPage() {
     // Hidden, never unloaded: the key stays readable while the page is open.
     QVERIFY(isLoaded<Form2>());
     QVERIFY(!w->Visible());
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{subject, position}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{subject, position}));
     fake::Environment::settle();
     QCOMPARE(env.application.quits, 0);
 }
@@ -460,7 +460,7 @@ void StudyTest::practiceButtonForOfficeSubjects() {
     // Hidden with its key, for the page's bank.
     QVERIFY(isLoaded<Form2>());
     QVERIFY(!w->Visible());
-    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (study::ChapterKey{subject, position}));
+    QCOMPARE(study::readChapterKey(study::kPracticeOrder), (chapters::ChapterKey{subject, position}));
     QCOMPARE(w->Text1->Text(), text);
     fake::Environment::settle();
     QCOMPARE(env.application.quits, 0);

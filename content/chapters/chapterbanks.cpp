@@ -25,10 +25,6 @@ constexpr BankRow kTaskRows[] = {
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5},
 };
 
-// The subject options each load looks at, in table order.
-constexpr std::array<int, 4> kChoiceSubjects{1, 2, 3, 4};
-constexpr std::array<int, 3> kTaskSubjects{2, 3, 4};
-
 void fail(QString* error, const QString& what) {
     if (error)
         *error = what;
@@ -60,7 +56,7 @@ int storedCount(std::size_t n) { return int(std::min<std::size_t>(n, ItemArray::
 std::span<const BankRow> choiceBankTable() { return kChoiceRows; }
 std::span<const BankRow> taskBankTable() { return kTaskRows; }
 
-const BankRow* chooseRow(std::span<const BankRow> table, const study::ChapterKey& key) {
+const BankRow* chooseRow(std::span<const BankRow> table, const ChapterKey& key) {
     for (const BankRow& row : table) {
         if (row.subject == key.subject && row.position == key.position)
             return &row;
@@ -139,10 +135,8 @@ void writeTaskBank(const TaskBank& bank, ItemStore& s) {
     s.TaskCount = qint16(n);
 }
 
-// The key is read once: reading it changes nothing, and it cannot change
-// while the load runs.
-bool loadChoiceBank(ItemStore& s) {
-    const BankRow* row = chooseRow(choiceBankTable(), study::readChapterKey(kChoiceSubjects));
+bool loadChoiceBank(const ChapterKey& key, ItemStore& s) {
+    const BankRow* row = chooseRow(choiceBankTable(), key);
     const ChoiceBank* bank = row ? choiceBank(*row) : nullptr;
     if (!bank || bank->items.empty())
         return false;
@@ -150,8 +144,8 @@ bool loadChoiceBank(ItemStore& s) {
     return true;
 }
 
-bool loadTaskBank(ItemStore& s) {
-    const BankRow* row = chooseRow(taskBankTable(), study::readChapterKey(kTaskSubjects));
+bool loadTaskBank(const ChapterKey& key, ItemStore& s) {
+    const BankRow* row = chooseRow(taskBankTable(), key);
     const TaskBank* bank = row ? taskBank(*row) : nullptr;
     if (!bank || bank->tasks.empty())
         return false;

@@ -7,20 +7,22 @@
 // the mock exam's choice files; a task bank holds "tasks", each a "statement"
 // and a "solution" as arrays of lines. A bank is parsed when first needed.
 //
-// Two row tables say which chapters have a bank. A load reads the chapter key
-// of the study-subject window, takes the first row with the same subject and
-// position, and writes that row's bank at indexes 1 to N, then its count. It
-// clears nothing and writes nothing at all when no row matches or the row's
-// file is not embedded (or holds no item).
+// Two row tables say which chapters have a bank. A load takes the chapter key
+// of the study-subject window, read in the load's own order of subjects, takes
+// the first row with the same subject and position, and writes that row's
+// bank at indexes 1 to N, then its count. It clears nothing and writes nothing
+// at all when no row matches or the row's file is not embedded (or holds no
+// item).
 #pragma once
 
 #include "common/itemstore.h"
+#include "content/chapters/chapterkey.h"
 #include "content/library.h"
-#include "study/chapterkey.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,7 +41,7 @@ std::span<const BankRow> taskBankTable();
 
 // The first row of `table` whose subject and position are those of `key`,
 // or null.
-const BankRow* chooseRow(std::span<const BankRow> table, const study::ChapterKey& key);
+const BankRow* chooseRow(std::span<const BankRow> table, const ChapterKey& key);
 
 struct ChoiceBank {
     int subject = 0;
@@ -78,10 +80,15 @@ void writeChoiceBank(const ChoiceBank& bank, ItemStore& s);
 // For j = 1 to N: TaskText, then TaskSolution of task j; then TaskCount := N.
 void writeTaskBank(const TaskBank& bank, ItemStore& s);
 
+// The subject options each load looks at, in table order: the order in which
+// the chapter key is read for it (study::readChapterKey).
+inline constexpr std::array<int, 4> kChoiceSubjects{1, 2, 3, 4};
+inline constexpr std::array<int, 3> kTaskSubjects{2, 3, 4};
+
 // The loads of the chapter choice page and the chapter task page: the bank of
-// the chapter that the study-subject window holds, written into the store.
-// Whether a bank was written.
-bool loadChoiceBank(ItemStore& s);
-bool loadTaskBank(ItemStore& s);
+// the chapter `key` (the one the study-subject window holds), written into
+// the store. Whether a bank was written.
+bool loadChoiceBank(const ChapterKey& key, ItemStore& s);
+bool loadTaskBank(const ChapterKey& key, ItemStore& s);
 
 } // namespace chapters

@@ -1,23 +1,20 @@
 #include "content/exam/form24.h"
 
 #include "common/itemstore.h"
+#include "content/exam/examsets.h"
 #include "content/library.h"
-#include "exam/examrun.h"
-#include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 #include <QStringList>
 
 Form24::Form24() {
     // The same caption as the exam main window's.
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + mockexam::kAdmissionNo);
-    setWindowIcon(artwork::appIcon());
 }
 
 void Form24::Form_Load() {
     ItemStore& s = store();
     s.clearForTaskBank();
-    const int n = mockexam::taskBankSet(examrun::currentSet());
+    const int n = mockexam::taskBankSet(mockexam::readCurrentSet());
     if (n == 0)
         return;
     const content::ExamTaskSet* set = content::examTaskSet(n);

@@ -1,4 +1,4 @@
-#include "exam/shape.h"
+#include "common/shape.h"
 
 #include "common/vb.h"
 

@@ -1,4 +1,4 @@
-#include "common/boxtext.h"
+#include "platform/boxtext.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>

@@ -1,5 +1,5 @@
-// Two controls of the study and practice windows that the common set lacks:
-// a frame whose caption has a font and colour of its own, and an option
+// Two controls beyond controls.h that the study, practice and quiz windows
+// use: a frame whose caption has a font and colour of its own, and an option
 // button whose caption wraps onto a second line when the design makes it
 // narrow and tall.
 #pragma once

@@ -1,4 +1,4 @@
-#include "study/studycontrols.h"
+#include "common/studycontrols.h"
 
 #include "common/vb.h"
 
