@@ -5,7 +5,6 @@
 #include "answering/form31.h"
 #include "common/itemstore.h"
 #include "common/notice.h"
-#include "common/vb.h"
 #include "content/exam/form21.h"
 #include "content/exam/form24.h"
 #include "exam/form10.h"
@@ -141,11 +140,7 @@ void startTraining() {
     beginRun(false);
     Form42* bar = form<Form42>();
     bar->Show();
-    bar->Timer1->setEnabled(false);
-    bar->Timer2->setEnabled(false);
-    bar->Label4->setFont(vb::font(QStringLiteral("宋体"), 8, true));
-    bar->Label4->setCaption(QString());
-    bar->Label8->setCaption(QStringLiteral("退出"));
+    bar->enterTrainingState();
     loadRunContent();
     form<Form16>()->Show();
 }
@@ -154,10 +149,8 @@ void startExam() {
     beginRun(true);
     form<Form42>()->Show();
     loadRunContent();
-    Form16* exam = form<Form16>();
-    exam->Show();
-    for (int k = 1; k <= 3; ++k)
-        exam->Command4(k)->setVisible(false);
+    // The exam window's load offers no "试题分析" in a run begun here.
+    form<Form16>()->Show();
     form<Form20>()->Command1->setVisible(false);
 }
 

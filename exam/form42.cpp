@@ -82,6 +82,14 @@ void Form42::Form_Load() {
     runtime::keepTopStrip(this);
 }
 
+void Form42::enterTrainingState() {
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    Label4->setFont(vb::font(QStringLiteral("宋体"), 8, true));
+    Label4->setCaption(QString());
+    Label8->setCaption(QStringLiteral("退出"));
+}
+
 QRect Form42::firstInSight() const { return examart::timeBarClockAndButtons(); }
 
 // While the countdown runs (training counts no time), the bar reached tells
