@@ -191,7 +191,7 @@ void timeUp(QWidget* bar) {
 
 bool timeIsUp() { return run().timeUp && isLoaded<Form42>(); }
 
-bool isExamRun() { return run().exam; }
+bool begunByExamStart() { return run().exam; }
 
 int runsStarted() { return run().started; }
 

@@ -146,7 +146,7 @@ int Form16::page() const {
 void Form16::Form_Load() {
     // No solution is offered in a run begun by the exam start.
     for (int k = 1; k <= 3; ++k)
-        Command4(k)->setVisible(!examrun::isExamRun());
+        Command4(k)->setVisible(!examrun::begunByExamStart());
     makeExamineeFolder();
     const ItemStore& s = store();
     Text1->setText(shownTaskText(s.QuestionText(21)));

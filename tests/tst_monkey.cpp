@@ -105,7 +105,7 @@ QString runStartProblem() {
         if (s.QuestionText(21 + k) != statements[k] || (k < 2 && s.Answer(21 + k) != solutions[k]))
             return QStringLiteral("slot %1 is not task %2 of %3").arg(21 + k).arg(k + 1).arg(set);
     }
-    if (examrun::isExamRun()) {
+    if (examrun::begunByExamStart()) {
         if (isLoaded<Form9>() && form<Form9>()->Visible())
             return QStringLiteral("the analysis window is on screen in an exam run");
         if (isLoaded<Form31>() && form<Form31>()->Visible())
