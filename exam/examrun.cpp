@@ -34,7 +34,6 @@ namespace {
 struct Run {
     bool exam = false;   // begun by the exam start
     bool timeUp = false; // the time bar ran out
-    int started = 0;
 };
 
 Run& run() {
@@ -126,7 +125,6 @@ void beginRun(bool exam) {
     Run& r = run();
     r.exam = exam;
     r.timeUp = false;
-    ++r.started;
 }
 
 } // namespace
@@ -192,8 +190,6 @@ void timeUp(QWidget* bar) {
 bool timeIsUp() { return run().timeUp && isLoaded<Form42>(); }
 
 bool begunByExamStart() { return run().exam; }
-
-int runsStarted() { return run().started; }
 
 void showProgress() {
     countAnswered();

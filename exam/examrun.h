@@ -62,8 +62,6 @@ bool timeIsUp();
 // Whether the run was begun by the exam start: no key, explanation or
 // solution is shown before the result sheet.
 bool begunByExamStart();
-// How many runs have started (tests check each new run).
-int runsStarted();
 
 // The progress view with the counts of the marks on it now.
 void showProgress();
