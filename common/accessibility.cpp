@@ -724,10 +724,21 @@ public:
 
     void setNext(QAccessible::UpdateHandler next) { m_next = next; }
 
+    // Records `text` as what `source` announced; whether it differs from
+    // what the source announced last.
+    bool announcesSomethingNew(const QObject* source, const QString& text) {
+        std::optional<QString>& told = toldOf(source).announced;
+        if (told == text)
+            return false;
+        told = text;
+        return true;
+    }
+
 private:
-    // What was told of an object last: its name and description.
+    // What was told of an object last: its name and description, and what
+    // it announced through announceChange().
     struct Told {
-        std::optional<QString> name, description;
+        std::optional<QString> name, description, announced;
     };
 
     void pass(QAccessibleEvent* e) {
@@ -751,7 +762,7 @@ private:
         // A name or description is news only when it differs from the last
         // one told (Qt tells every set, also of the same words, and a
         // button's or label's new text also when its name is set apart).
-        if (naming && !news(w, e))
+        if (naming && !tellsSomethingNew(w, e))
             return;
         if (e->type() == QAccessible::Focus) {
             if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
@@ -772,21 +783,28 @@ private:
         deliver(e);
     }
 
-    // Records what the event tells; whether it differs from what was told.
-    bool news(QObject* o, QAccessibleEvent* e) {
+    // Records the name or description that the event tells; whether it
+    // differs from the one told last.
+    bool tellsSomethingNew(QObject* o, QAccessibleEvent* e) {
         QAccessibleInterface* a = e->accessibleInterface();
         const bool name = e->type() == QAccessible::NameChanged;
         const QString now = a ? a->text(name ? QAccessible::Name : QAccessible::Description) : QString();
+        Told& t = toldOf(o);
+        std::optional<QString>& told = name ? t.name : t.description;
+        if (told == now)
+            return false;
+        told = now;
+        return true;
+    }
+
+    // What was told of `o`, kept until `o` is destroyed.
+    Told& toldOf(const QObject* o) {
         auto it = m_told.find(o);
         if (it == m_told.end()) {
             it = m_told.insert(o, {});
             QObject::connect(o, &QObject::destroyed, [this, o] { m_told.remove(o); });
         }
-        std::optional<QString>& told = name ? it->name : it->description;
-        if (told == now)
-            return false;
-        told = now;
-        return true;
+        return *it;
     }
 
     void forget(QObject* o, QAccessible::Event type) {
@@ -811,6 +829,11 @@ private:
 };
 
 } // namespace
+
+void announceChange(QWidget* source, const QString& text) {
+    if (Gate::instance().announcesSomethingNew(source, text))
+        announce(source, text);
+}
 
 void install() {
     static const bool installed = [] {

@@ -100,10 +100,7 @@ void Form42::changeEvent(QEvent* e) {
     Form::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !Timer2->Enabled())
         return;
-    const QString left = QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption());
-    if (left != m_toldLeft)
-        accessibility::announce(this, left);
-    m_toldLeft = left;
+    accessibility::announceChange(this, QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption()));
 }
 
 // Presses that no button takes reach the bar: on its picture, its frame and

@@ -59,7 +59,4 @@ protected:
     // A press on the bar's background (not on a button) lets the learner
     // drag the bar where the window system places it (Wayland).
     void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    QString m_toldLeft; // the time told last
 };
