@@ -184,8 +184,7 @@ void Form20::clearPane() {
 void Form20::describeCard() {
     for (int n = 1; n <= answering::kQuestions; ++n) {
         Label* number = Label3(n);
-        QString status =
-            number->BackColor() == mockexam::kAnsweredBack ? QStringLiteral("已作答") : QStringLiteral("未作答");
+        QString status = mockexam::answeredWords(number->BackColor() == mockexam::kAnsweredBack);
         if (number->font().bold())
             status += QStringLiteral("，当前试题");
         number->setAccessibleDescription(status);

@@ -201,7 +201,7 @@ void showProgress() {
 void showAnswered(Label* number, Shape* circle) {
     number->setForeColor(kAnsweredFore);
     number->setBackColor(kAnsweredBack);
-    number->setAccessibleDescription(QStringLiteral("已作答"));
+    number->setAccessibleDescription(answeredWords(true));
     circle->setFillStyle(Shape::Solid);
     circle->setFillColor(kAnsweredBack);
 }

@@ -5,9 +5,19 @@
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
+#include "exam/mockexam.h"
 #include "shell/artwork.h"
 
 #include <QFrame>
+
+namespace {
+
+// A number of the view as assistive technology reads it: with its mark.
+QString markedNumber(int n, bool answered) {
+    return QString::number(n) + QLatin1Char(' ') + mockexam::answeredWords(answered);
+}
+
+} // namespace
 
 Form15::Form15() {
     setCaption(QStringLiteral("作答进度"));
@@ -64,8 +74,8 @@ Form15::Form15() {
         number->setBackColor(0x00FFFFFF);
         // The mark in words: the number is read with it, and not by its
         // colour alone.
-        number->setAccessibleName(QStringLiteral("%1 未作答").arg(n));
-        number->setAccessibleDescription(QStringLiteral("未作答"));
+        number->setAccessibleName(markedNumber(n, false));
+        number->setAccessibleDescription(mockexam::answeredWords(false));
         Label3.add(n, number);
     }
 
@@ -100,7 +110,7 @@ void Form15::setAnswered(int n) {
     if (!Label3.has(n) || !Shape2.has(n) || n < 1)
         return;
     examrun::showAnswered(Label3(n), Shape2(n));
-    Label3(n)->setAccessibleName(QStringLiteral("%1 已作答").arg(n));
+    Label3(n)->setAccessibleName(markedNumber(n, true));
 }
 
 void Form15::tellCounts() {

@@ -123,6 +123,9 @@ inline constexpr int kItems = 23; // 1..20 choice, 21 Word, 22 Excel, 23 PowerPo
 inline constexpr int kChoiceItems = 20;
 inline constexpr quint32 kAnsweredBack = 0x0000FF00; // AnsweredMarker, green
 inline constexpr quint32 kAnsweredFore = 0x000000FF; // red number on it
+// AnsweredMarker in words, wherever it is shown or told beside its colour
+// (the progress view's legend and numbers, the answer pane's card).
+inline QString answeredWords(bool answered) { return answered ? QStringLiteral("已作答") : QStringLiteral("未作答"); }
 
 // A task text as the task pages, the task analysis and the result sheet show
 // it: for a set whose tasks the program does not carry, one line that says so.
