@@ -6,6 +6,7 @@
 #include "common/vb.h"
 #include "content/chapters/chapterbanks.h"
 #include "platform/platform.h"
+#include "practice/exercisetypes.h"
 #include "practice/form7.h"
 #include "practice/titlelabel.h"
 #include "shell/artwork.h"
@@ -222,34 +223,4 @@ void Form40::Command5_Click() {
 }
 
 // The exercise-type switch.
-void Form40::List1_Click() {
-    switch (List1->ListIndex()) {
-    case 0: // the page already shown
-        Show();
-        if (isLoaded<Form7>()) {
-            form<Form7>()->Hide();
-            unload<Form7>();
-        }
-        break;
-    case 1: {
-        store().CurrentChoice = 1;
-        Form7* tasks = form<Form7>();
-        tasks->Show();
-        tasks->List1->Clear();
-        tasks->Label4->setCaption(Label3->Caption());
-        tasks->Label5->setCaption(Label4->Caption());
-        tasks->List1->AddItem(QStringLiteral("选择题"));
-        tasks->List1->AddItem(QStringLiteral("操作题"));
-        // The task page's list Click closes this page; this handler ends
-        // without touching it again.
-        tasks->List1->setListIndex(1);
-        if (isLoaded<Form40>()) {
-            form<Form40>()->Hide();
-            unload<Form40>();
-        }
-        break;
-    }
-    default:
-        break;
-    }
-}
+void Form40::List1_Click() { practice::typePicked(this); }

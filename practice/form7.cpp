@@ -6,7 +6,7 @@
 #include "common/vb.h"
 #include "content/chapters/chapterbanks.h"
 #include "platform/platform.h"
-#include "practice/form40.h"
+#include "practice/exercisetypes.h"
 #include "practice/titlelabel.h"
 #include "shell/artwork.h"
 #include "shell/form9.h"
@@ -130,34 +130,4 @@ void Form7::Command8_Click() {
 }
 
 // The exercise-type switch.
-void Form7::List1_Click() {
-    switch (List1->ListIndex()) {
-    case 0: {
-        store().CurrentChoice = 1;
-        Form40* choices = form<Form40>();
-        choices->Show();
-        choices->List1->Clear();
-        choices->Label3->setCaption(Label4->Caption());
-        choices->Label4->setCaption(Label5->Caption());
-        choices->List1->AddItem(QStringLiteral("选择题"));
-        choices->List1->AddItem(QStringLiteral("操作题"));
-        // The choice page's list Click closes this page; this handler ends
-        // without touching it again.
-        choices->List1->setListIndex(0);
-        if (isLoaded<Form7>()) {
-            form<Form7>()->Hide();
-            unload<Form7>();
-        }
-        break;
-    }
-    case 1: // the page already shown
-        Show();
-        if (isLoaded<Form40>()) {
-            form<Form40>()->Hide();
-            unload<Form40>();
-        }
-        break;
-    default:
-        break;
-    }
-}
+void Form7::List1_Click() { practice::typePicked(this); }
