@@ -3,11 +3,26 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/itemstore.h"
+#include "common/vb.h"
 #include "practice/form40.h"
 #include "practice/form7.h"
 #include "study/studysubjects.h"
 
 namespace practice {
+
+ListBox* addTypeList(QWidget* page, const QRect& heading, Label** headingLabel, std::function<void()> click) {
+    const QString name = QStringLiteral("习题类型");
+    auto* label = new Label(page, name);
+    label->setFont(vb::font(QStringLiteral("宋体"), 12, true));
+    label->setWordWrap(false);
+    label->setGeometry(heading);
+    *headingLabel = label;
+    auto* list = new ListBox(page);
+    list->setGeometry(vb::twipsRect(8760, 480, 1215, 960));
+    list->setAccessibleName(name);
+    list->onClick(std::move(click));
+    return list;
+}
 
 void writeTitleAndTypes(Label* subject, Label* chapter, ListBox* types, const QString& subjectName,
                         const QString& chapterName, const QStringList& typeNames, int picked) {

@@ -6,12 +6,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Form40;
 class Form7;
 class Label;
 class ListBox;
+class QRect;
+class QWidget;
 
 namespace practice {
+
+// The heading "习题类型" at `heading` and the list of exercise types
+// below it, named by the heading, as every practice page has them: the list
+// runs `click` when an item is picked. Returns the list; the heading goes to
+// `*headingLabel`.
+ListBox* addTypeList(QWidget* page, const QRect& heading, Label** headingLabel, std::function<void()> click);
 
 // What the opener of a practice page writes once the page is on screen: the
 // subject and the chapter into the page's title, the exercise types after

@@ -43,14 +43,7 @@ Form7::Form7() {
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setGeometry(vb::twipsRect(4800, 360, 3375, 975));
 
-    Label2 = new Label(this, QStringLiteral("习题类型"));
-    Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
-    Label2->setWordWrap(false);
-    Label2->setGeometry(vb::twipsRect(8760, 120, 1215, 255));
-    List1 = new ListBox(this);
-    List1->setGeometry(vb::twipsRect(8760, 480, 1215, 960));
-    List1->setAccessibleName(QStringLiteral("习题类型"));
-    List1->onClick([this] { List1_Click(); });
+    List1 = practice::addTypeList(this, vb::twipsRect(8760, 120, 1215, 255), &Label2, [this] { List1_Click(); });
 
     Frame3 = new Frame(this);
     vb::setBackColor(Frame3, kInactiveBorder);
