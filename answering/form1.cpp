@@ -6,7 +6,6 @@
 #include "common/itemstore.h"
 #include "common/vb.h"
 #include "exam/examrun.h"
-#include "exam/form43.h"
 #include "exam/mockexam.h"
 #include "shell/artwork.h"
 

@@ -3,8 +3,6 @@
 #include "common/vb.h"
 #include "content/library.h"
 #include "exam/examrun.h"
-#include "exam/form16.h"
-#include "exam/form42.h"
 #include "exam/form43.h"
 #include "exam/mockexam.h"
 #include "shell/artwork.h"

@@ -1,6 +1,5 @@
 #include "exam/form15.h"
 
-#include "answering/form1.h"
 #include "common/accessibility.h"
 #include "common/vb.h"
 #include "exam/examart.h"

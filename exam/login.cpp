@@ -1,13 +1,10 @@
 #include "exam/login.h"
 
-#include "answering/form20.h"
 #include "common/accessibility.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
 #include "exam/form10.h"
-#include "exam/form16.h"
-#include "exam/form42.h"
 #include "exam/form43.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
