@@ -1,13 +1,12 @@
 #include "shell/tipboxes.h"
 
+#include "common/artkit.h"
 #include "common/vb.h"
 #include "shell/artwork.h"
 
 #include <QResizeEvent>
 
-namespace {
-QFont song(double pt, bool bold = false) { return vb::font(QStringLiteral("宋体"), pt, bold); }
-} // namespace
+using artkit::song;
 
 TipBox::TipBox(const TipDesign& d) {
     setCaption(d.caption);
