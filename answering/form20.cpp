@@ -10,7 +10,6 @@
 #include "exam/examrun.h"
 #include "exam/form16.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 
 #include <QFrame>
@@ -33,7 +32,6 @@ Form20::Form20() {
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_[选择题]姓名：模拟1，准考证号：") +
                mockexam::kAdmissionNo);
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     vb::setBackColor(this, 0x00FFFFFF);
     setClientSizeTwips(kPaneSize.width() * 15, kPaneSize.height() * 15);
     createPopMenu(QStringLiteral("内容不可改动"));

@@ -5,7 +5,6 @@
 #include "exam/examrun.h"
 #include "exam/form43.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -13,7 +12,6 @@
 Form10::Form10() {
     setCaption(QStringLiteral("全国计算机等级考试岫青"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 12));
     setClientSizeTwips(10800, 8400);
     vb::setBackColor(this, 0x00F4EEE6);

@@ -5,7 +5,6 @@
 #include "exam/examart.h"
 #include "exam/examrun.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 
@@ -20,7 +19,6 @@ QString markedNumber(int n, bool answered) {
 
 Form15::Form15() {
     setCaption(QStringLiteral("作答进度"));
-    setWindowIcon(artwork::appIcon());
     resize(vb::twips(10200), vb::twips(6420));
 
     Image1 = new Picture(this, examart::progressBackground);

@@ -13,7 +13,6 @@
 #include "exam/form42.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 
 #include <QFrame>
@@ -36,7 +35,6 @@ const QString kOfficeNames[3] = {QStringLiteral("LibreOffice Writer（代替Word
 
 Form16::Form16() {
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + kAdmissionNo);
-    setWindowIcon(artwork::appIcon());
     resize(vb::twips(13800), vb::twips(9300));
     // The frame stands just below the time bar (630 twips high) and in line
     // with its left end, so the bar covers none of the title bar.

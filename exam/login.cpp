@@ -8,7 +8,6 @@
 #include "exam/form43.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 #include <QShowEvent>
@@ -17,7 +16,6 @@ using namespace mockexam;
 
 LoginPage::LoginPage(int widthTwips, int heightTwips, Picture::Painter background) {
     setToolWindow(Qt::FramelessWindowHint);
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(widthTwips, heightTwips);
     moveTwips(195, 1005);
     Frame1 = new QFrame(this);

@@ -9,7 +9,6 @@
 #include "practice/exercisetypes.h"
 #include "practice/form7.h"
 #include "practice/titlelabel.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 #include "study/form2.h"
 
@@ -26,7 +25,6 @@ const QString kLetters = QStringLiteral("ABCD");
 
 Form40::Form40() {
     setCaption(QStringLiteral("选择题"));
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     // Sizable, with minimise and maximise boxes; the controls keep their places.
     resize(vb::twips(10095), vb::twips(6345));

@@ -3,7 +3,6 @@
 #include "common/accessibility.h"
 #include "common/vb.h"
 #include "practice/exercisetypes.h"
-#include "shell/artwork.h"
 #include "study/form2.h"
 #include "study/studycontrols.h"
 
@@ -21,7 +20,6 @@ const QString kWhereToPractise = QStringLiteral(
 Form6::Form6() {
     setCaption(QStringLiteral("选择题"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     setClientSizeTwips(10095, 4935);
     moveTwips(1560, 1350);

@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "practice/exercisetypes.h"
 #include "practice/titlelabel.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 #include "study/form2.h"
 
@@ -22,7 +21,6 @@ constexpr quint32 kInactiveBorder = 0x8000000B;
 
 Form7::Form7() {
     setCaption(QStringLiteral("操作题"));
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     // Sizable, with minimise and maximise boxes; the controls keep their places.
     resize(vb::twips(10140), vb::twips(6600));

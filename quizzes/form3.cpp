@@ -8,7 +8,6 @@
 #include "quizzes/form4.h"
 #include "quizzes/unitbank.h"
 #include "quizzes/unitquiz.h"
-#include "shell/artwork.h"
 
 namespace {
 
@@ -64,7 +63,6 @@ void ReviewNumber::setBackColor(quint32 bgr) {
 Form3::Form3() {
     setCaption(QStringLiteral(" 评析"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     vb::setBackColor(this, kWhite);
     setClientSizeTwips(11445, 8355);

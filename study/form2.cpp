@@ -5,7 +5,6 @@
 #include "practice/exercisetypes.h"
 #include "practice/form40.h"
 #include "practice/form6.h"
-#include "shell/artwork.h"
 #include "shell/form60.h"
 #include "study/outlines.h"
 #include "study/studycontrols.h"
@@ -31,7 +30,6 @@ constexpr OptionDesign kOptions[] = {
 Form2::Form2() {
     setCaption(QStringLiteral("学习科目"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     setClientSizeTwips(10875, 6615);
     moveTwips(1545, 1335);

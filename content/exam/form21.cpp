@@ -5,14 +5,12 @@
 #include "content/library.h"
 #include "exam/examrun.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 Form21::Form21() {
     // The same caption and frame as the choice answer pane's.
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_[选择题]姓名：模拟1，准考证号：") +
                mockexam::kAdmissionNo);
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     vb::setBackColor(this, 0x00FFFFFF);
     moveTwips(540, 825);
     setClientSizeTwips(6255, 2775);

@@ -4,14 +4,12 @@
 #include "content/library.h"
 #include "exam/examrun.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 #include <QStringList>
 
 Form24::Form24() {
     // The same caption as the exam main window's.
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + mockexam::kAdmissionNo);
-    setWindowIcon(artwork::appIcon());
 }
 
 void Form24::Form_Load() {
