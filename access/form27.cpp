@@ -1,11 +1,9 @@
 #include "access/form27.h"
 
 #include "common/vb.h"
-#include "shell/artwork.h"
 
 Form27::Form27() {
     setCaption(QStringLiteral("提示"));
-    setWindowIcon(artwork::appIcon());
     vb::setBackColor(this, 0x00C0E0FF);
     setAutoFillBackground(true);
 

@@ -8,7 +8,6 @@
 #include "exam/examrun.h"
 #include "exam/form10.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 #include <QMenu>
@@ -41,7 +40,6 @@ Label* folderLabel(QWidget* parent, const QString& caption, const QRect& r) {
 
 Form36::Form36() {
     setCaption(QStringLiteral("操作题"));
-    setWindowIcon(artwork::appIcon());
     createPopMenu(QStringLiteral("内容不可改动"));
 
     // The menu bar above the client area; the design places count from

@@ -47,8 +47,6 @@ public:
 
     // CurrentAccessSection: the section on screen.
     accesstasks::Section currentSection() const { return m_section; }
-    // The set name the text on screen was built for.
-    QString shownSet() const { return m_set; }
 
 protected:
     void Form_Load() override;

@@ -1,12 +1,10 @@
 #include "access/form51.h"
 
 #include "common/vb.h"
-#include "shell/artwork.h"
 
 Form51::Form51() {
     setCaption(QStringLiteral("参考答案"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 12));
     setClientSizeTwips(9210, 4890);
     moveTwips(2550, 2325);

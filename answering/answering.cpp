@@ -2,6 +2,15 @@
 
 namespace answering {
 
+namespace {
+
+// A choice question's verdict on the result sheet, in the unit review's words.
+const QString kRightVerdict = QStringLiteral("做对试题");
+const QString kWrongVerdict = QStringLiteral("做错试题");
+const QString kNoAnswerVerdict = QStringLiteral("未做试题");
+
+} // namespace
+
 QString letter(int option) {
     if (option < 0 || option > 3)
         return {};
@@ -48,13 +57,13 @@ QString sheetRow(int n, const QString& letter, const QString& key, const QString
     const QString m = mark.trimmed();
     QString verdict;
     if (m == QLatin1String("1"))
-        verdict = QStringLiteral("做对试题");
+        verdict = kRightVerdict;
     else if (m == QLatin1String("0"))
-        verdict = QStringLiteral("做错试题");
+        verdict = kWrongVerdict;
     else if (!m.isEmpty())
         verdict = QStringLiteral("考生得分：") + m;
     else if (n <= kQuestions && letter.trimmed().isEmpty())
-        verdict = QStringLiteral("未做试题");
+        verdict = kNoAnswerVerdict;
     if (!verdict.isEmpty())
         row += QStringLiteral("。") + verdict;
     return row;
@@ -67,10 +76,9 @@ QString sheetScore(const QStringList& marks) {
         wrong += m.trimmed() == QLatin1String("0");
     }
     const int none = kQuestions - right - wrong;
-    return QStringLiteral("考生答题情况，满分100分。选择题得分：%1分，做对试题%1题，做错试题%2题，未做试题%3题")
-        .arg(right)
-        .arg(wrong)
-        .arg(none);
+    return QStringLiteral("考生答题情况，满分100分。选择题得分：%1分，%2%1题，%3%4题，%5%6题")
+        .arg(QString::number(right), kRightVerdict, kWrongVerdict, QString::number(wrong), kNoAnswerVerdict,
+             QString::number(none));
 }
 
 Move move(int current, bool forward, bool analysisShown) {

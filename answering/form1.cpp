@@ -6,9 +6,7 @@
 #include "common/itemstore.h"
 #include "common/vb.h"
 #include "exam/examrun.h"
-#include "exam/form43.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 #include <QShowEvent>
@@ -18,7 +16,6 @@ using namespace answerart;
 Form1::Form1() {
     setCaption(QStringLiteral("试题评判与分析"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(kSheetSize.width() * 15, kSheetSize.height() * 15);
     createPopMenu(QStringLiteral("内容不可更改"));
     const QFont song = vb::font(QStringLiteral("宋体"), 10.5);

@@ -10,7 +10,6 @@
 #include "exam/examrun.h"
 #include "exam/form16.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 
 #include <QFrame>
@@ -33,7 +32,6 @@ Form20::Form20() {
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_[选择题]姓名：模拟1，准考证号：") +
                mockexam::kAdmissionNo);
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     vb::setBackColor(this, 0x00FFFFFF);
     setClientSizeTwips(kPaneSize.width() * 15, kPaneSize.height() * 15);
     createPopMenu(QStringLiteral("内容不可改动"));
@@ -184,8 +182,7 @@ void Form20::clearPane() {
 void Form20::describeCard() {
     for (int n = 1; n <= answering::kQuestions; ++n) {
         Label* number = Label3(n);
-        QString status =
-            number->BackColor() == mockexam::kAnsweredBack ? QStringLiteral("已作答") : QStringLiteral("未作答");
+        QString status = mockexam::answeredWords(number->BackColor() == mockexam::kAnsweredBack);
         if (number->font().bold())
             status += QStringLiteral("，当前试题");
         number->setAccessibleDescription(status);

@@ -5,7 +5,6 @@
 #include "common/vb.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 
@@ -18,7 +17,6 @@ constexpr int kNumbers = 15;
 Form31::Form31() {
     setCaption(QStringLiteral("试题分析"));
     setToolWindow(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(10800, 8040);
     // Placed as the program's other windows are, clear of the time bar
     // (always on top) where it fits: the window manager places new windows

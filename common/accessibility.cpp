@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 
 #include <optional>
@@ -603,38 +604,42 @@ public:
     }
 };
 
+// Qt asks the factories for each class of an object in turn, from the
+// object's own class up, until one answers; Qt's own factory answers for
+// Qt's classes, after this one. The program's controls are chosen by type, so
+// that a control derived from one is one too. A frame only where Qt asks for
+// QFrame itself: Qt's labels, text boxes and lists are frames that Qt's
+// factory answers for by their own classes.
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
-    if (className == QLatin1String("PictureButton"))
+    if (qobject_cast<PictureButton*>(w) || qobject_cast<CommandButton*>(w))
         return new Clickable(w, QAccessible::PushButton);
-    if (className == QLatin1String("CommandButton"))
-        return new Clickable(w, QAccessible::PushButton);
-    if (className == QLatin1String("OptionButton") || className == QLatin1String("WrappingOption"))
+    if (qobject_cast<OptionButton*>(w))
         return new Clickable(w, QAccessible::RadioButton);
-    if (className == QLatin1String("CheckBox"))
+    if (qobject_cast<CheckBox*>(w))
         return new Clickable(w, QAccessible::CheckBox);
-    if (className == QLatin1String("Label"))
+    if (qobject_cast<Label*>(w))
         return new Clickable(w, QAccessible::StaticText); // its role follows its handler
-    if (className == QLatin1String("Form"))
+    if (qobject_cast<Form*>(w))
         return new Window(w);
-    if (className == QLatin1String("QGroupBox") && !static_cast<QGroupBox*>(w)->isCheckable())
-        return new Group(static_cast<QGroupBox*>(w));
+    if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->isCheckable())
+        return new Group(group);
     // A frame that holds controls is a pane. Qt gives it the role that the
     // desktop's bridge calls a frame, which screen readers take for a
     // window: flat review would read no further than the frame that holds
     // the focus.
-    if (className == QLatin1String("QFrame"))
+    if (className == QLatin1StringView(QFrame::staticMetaObject.className()))
         return new QAccessibleWidget(w, QAccessible::Pane);
-    if (className == QLatin1String("ComboBox"))
-        return new Choice(static_cast<ComboBox*>(w));
-    if (className == QLatin1String("QLineEdit"))
-        return new TextField(static_cast<QLineEdit*>(w));
-    if (className == QLatin1String("ListBox"))
-        return new ItemList(static_cast<ListBox*>(w));
-    if (className == QLatin1String("QListView") && comboOf(static_cast<QAbstractItemView*>(w)))
-        return new ItemList(static_cast<QAbstractItemView*>(w));
+    if (auto* box = qobject_cast<ComboBox*>(w))
+        return new Choice(box);
+    if (auto* field = qobject_cast<QLineEdit*>(w))
+        return new TextField(field);
+    if (auto* list = qobject_cast<ListBox*>(w))
+        return new ItemList(list);
+    if (auto* view = qobject_cast<QListView*>(w); view && comboOf(view))
+        return new ItemList(view);
     if (qobject_cast<Announcer*>(w))
         return new QAccessibleWidget(w, QAccessible::Notification);
     if (qobject_cast<PaintedWords*>(w))
@@ -721,10 +726,21 @@ public:
 
     void setNext(QAccessible::UpdateHandler next) { m_next = next; }
 
+    // Records `text` as what `source` announced; whether it differs from
+    // what the source announced last.
+    bool announcesSomethingNew(const QObject* source, const QString& text) {
+        std::optional<QString>& told = toldOf(source).announced;
+        if (told == text)
+            return false;
+        told = text;
+        return true;
+    }
+
 private:
-    // What was told of an object last: its name and description.
+    // What was told of an object last: its name and description, and what
+    // it announced through announceChange().
     struct Told {
-        std::optional<QString> name, description;
+        std::optional<QString> name, description, announced;
     };
 
     void pass(QAccessibleEvent* e) {
@@ -748,7 +764,7 @@ private:
         // A name or description is news only when it differs from the last
         // one told (Qt tells every set, also of the same words, and a
         // button's or label's new text also when its name is set apart).
-        if (naming && !news(w, e))
+        if (naming && !tellsSomethingNew(w, e))
             return;
         if (e->type() == QAccessible::Focus) {
             if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
@@ -769,21 +785,28 @@ private:
         deliver(e);
     }
 
-    // Records what the event tells; whether it differs from what was told.
-    bool news(QObject* o, QAccessibleEvent* e) {
+    // Records the name or description that the event tells; whether it
+    // differs from the one told last.
+    bool tellsSomethingNew(QObject* o, QAccessibleEvent* e) {
         QAccessibleInterface* a = e->accessibleInterface();
         const bool name = e->type() == QAccessible::NameChanged;
         const QString now = a ? a->text(name ? QAccessible::Name : QAccessible::Description) : QString();
+        Told& t = toldOf(o);
+        std::optional<QString>& told = name ? t.name : t.description;
+        if (told == now)
+            return false;
+        told = now;
+        return true;
+    }
+
+    // What was told of `o`, kept until `o` is destroyed.
+    Told& toldOf(const QObject* o) {
         auto it = m_told.find(o);
         if (it == m_told.end()) {
             it = m_told.insert(o, {});
             QObject::connect(o, &QObject::destroyed, [this, o] { m_told.remove(o); });
         }
-        std::optional<QString>& told = name ? it->name : it->description;
-        if (told == now)
-            return false;
-        told = now;
-        return true;
+        return *it;
     }
 
     void forget(QObject* o, QAccessible::Event type) {
@@ -806,6 +829,11 @@ private:
 };
 
 } // namespace
+
+void announceChange(QWidget* source, const QString& text) {
+    if (Gate::instance().announcesSomethingNew(source, text))
+        announce(source, text);
+}
 
 void install() {
     static const bool installed = [] {

@@ -58,6 +58,10 @@ QString closeAction();
 // notification). A newer text of the same source takes the place of one
 // not told yet. Nothing happens while that window is not on screen.
 void announce(QWidget* source, const QString& text);
+// As announce(), once for each change: a text that is the last one `source`
+// announced this way is not told again (the gate keeps it, as it keeps the
+// names and descriptions told).
+void announceChange(QWidget* source, const QString& text);
 
 // Words that a picture in `parent` draws at `where`, given to assistive
 // technology as text: an object that draws nothing and takes no input,

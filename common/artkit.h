@@ -1,4 +1,5 @@
-// The palette and fonts that the exam screens' artwork shares.
+// The palette that the exam screens' artwork shares, and the design's two
+// fonts at a size, for the artwork and the windows.
 #pragma once
 
 #include "common/vb.h"
@@ -13,7 +14,6 @@ namespace artkit {
 
 inline const QColor kNavy(14, 58, 128);
 inline const QColor kBlue(31, 103, 184);
-inline const QColor kSky(226, 237, 250);
 inline const QColor kInk(40, 48, 64);
 inline const QColor kGold(255, 206, 84);
 inline const QColor kLine(176, 192, 214);

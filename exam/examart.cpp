@@ -575,12 +575,12 @@ void progressBackground(QPainter& p, const QRect& r) {
     p.drawEllipse(QRect(band.right() - 100, band.top() + 17, 14, 14));
     p.setPen(kInk);
     p.drawText(QRect(band.right() - 172, band.top() + 12, 70, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("已作答"));
+               mockexam::answeredWords(true));
     p.drawText(QRect(band.right() - 82, band.top() + 12, 70, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("未作答"));
+               mockexam::answeredWords(false));
     p.setPen(QColor(100, 110, 130));
     p.drawText(QRect(band.left() + 60, band.top(), 380, band.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("操作题在题目页面单击“考生文件夹”后记为已作答"));
+               QStringLiteral("操作题在题目页面单击“考生文件夹”后记为") + mockexam::answeredWords(true));
 }
 
 // ---- Lock screen ------------------------------------------------------------------------------

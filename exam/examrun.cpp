@@ -4,6 +4,7 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/itemstore.h"
+#include "common/notice.h"
 #include "common/vb.h"
 #include "content/exam/form21.h"
 #include "content/exam/form24.h"
@@ -36,7 +37,6 @@ namespace {
 struct Run {
     bool exam = false;   // begun by the exam start
     bool timeUp = false; // the time bar ran out
-    int started = 0;
 };
 
 Run& run() {
@@ -128,7 +128,6 @@ void beginRun(bool exam) {
     Run& r = run();
     r.exam = exam;
     r.timeUp = false;
-    ++r.started;
 }
 
 } // namespace
@@ -142,11 +141,7 @@ void startTraining() {
     beginRun(false);
     Form42* bar = form<Form42>();
     bar->Show();
-    bar->Timer1->setEnabled(false);
-    bar->Timer2->setEnabled(false);
-    bar->Label4->setFont(vb::font(QStringLiteral("宋体"), 8, true));
-    bar->Label4->setCaption(QString());
-    bar->Label8->setCaption(QStringLiteral("退出"));
+    bar->enterTrainingState();
     loadRunContent();
     form<Form16>()->Show();
 }
@@ -155,10 +150,8 @@ void startExam() {
     beginRun(true);
     form<Form42>()->Show();
     loadRunContent();
-    Form16* exam = form<Form16>();
-    exam->Show();
-    for (int k = 1; k <= 3; ++k)
-        exam->Command4(k)->setVisible(false);
+    // The exam window's load offers no "试题分析" in a run begun here.
+    form<Form16>()->Show();
     form<Form20>()->Command1->setVisible(false);
 }
 
@@ -199,9 +192,7 @@ void timeUp(QWidget* bar) {
 
 bool timeIsUp() { return run().timeUp && isLoaded<Form42>(); }
 
-bool isExamRun() { return run().exam; }
-
-int runsStarted() { return run().started; }
+bool begunByExamStart() { return run().exam; }
 
 void showProgress() {
     countAnswered();
@@ -213,7 +204,7 @@ void showProgress() {
 void showAnswered(Label* number, Shape* circle) {
     number->setForeColor(kAnsweredFore);
     number->setBackColor(kAnsweredBack);
-    number->setAccessibleDescription(QStringLiteral("已作答"));
+    number->setAccessibleDescription(answeredWords(true));
     circle->setFillStyle(Shape::Solid);
     circle->setFillColor(kAnsweredBack);
 }

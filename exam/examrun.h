@@ -8,6 +8,13 @@
 // window when it is not loaded. Everything else of a run belongs to the
 // windows of the list: a new run unloads them all before it loads its set,
 // and every end unloads all of them but the one it shows next.
+//
+// What kind of run it is has two sources on purpose, each read here only:
+// the start that began it (begunByExamStart()) decides the time bar, the
+// "试题分析" buttons and every other difference, and the mode (isTraining())
+// decides the answer pane's right/wrong feedback alone. They differ where the
+// login page's exit for an unknown admission number shows the set chooser in
+// exam mode: a training run whose pane gives no feedback.
 #pragma once
 
 #include "exam/mockexam.h"
@@ -20,7 +27,8 @@ class Shape;
 
 namespace examrun {
 
-// ExamMode: training while the mode chooser's "训练模式" is selected.
+// ExamMode: training while the mode chooser's "训练模式" is selected. Read by
+// the answer pane's feedback, and by nothing else of a run.
 bool isTraining();
 // CurrentSet: the text of the set chooser's box, unchanged.
 QString currentSet();
@@ -53,9 +61,7 @@ void timeUp(QWidget* bar);
 bool timeIsUp();
 // Whether the run was begun by the exam start: no key, explanation or
 // solution is shown before the result sheet.
-bool isExamRun();
-// How many runs have started (tests check each new run).
-int runsStarted();
+bool begunByExamStart();
 
 // The progress view with the counts of the marks on it now.
 void showProgress();

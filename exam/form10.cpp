@@ -3,11 +3,8 @@
 #include "common/vb.h"
 #include "content/library.h"
 #include "exam/examrun.h"
-#include "exam/form16.h"
-#include "exam/form42.h"
 #include "exam/form43.h"
 #include "exam/mockexam.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -15,7 +12,6 @@
 Form10::Form10() {
     setCaption(QStringLiteral("全国计算机等级考试岫青"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 12));
     setClientSizeTwips(10800, 8400);
     vb::setBackColor(this, 0x00F4EEE6);

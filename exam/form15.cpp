@@ -1,17 +1,24 @@
 #include "exam/form15.h"
 
-#include "answering/form1.h"
 #include "common/accessibility.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
-#include "shell/artwork.h"
+#include "exam/mockexam.h"
 
 #include <QFrame>
 
+namespace {
+
+// A number of the view as assistive technology reads it: with its mark.
+QString markedNumber(int n, bool answered) {
+    return QString::number(n) + QLatin1Char(' ') + mockexam::answeredWords(answered);
+}
+
+} // namespace
+
 Form15::Form15() {
     setCaption(QStringLiteral("作答进度"));
-    setWindowIcon(artwork::appIcon());
     resize(vb::twips(10200), vb::twips(6420));
 
     Image1 = new Picture(this, examart::progressBackground);
@@ -64,8 +71,8 @@ Form15::Form15() {
         number->setBackColor(0x00FFFFFF);
         // The mark in words: the number is read with it, and not by its
         // colour alone.
-        number->setAccessibleName(QStringLiteral("%1 未作答").arg(n));
-        number->setAccessibleDescription(QStringLiteral("未作答"));
+        number->setAccessibleName(markedNumber(n, false));
+        number->setAccessibleDescription(mockexam::answeredWords(false));
         Label3.add(n, number);
     }
 
@@ -100,7 +107,7 @@ void Form15::setAnswered(int n) {
     if (!Label3.has(n) || !Shape2.has(n) || n < 1)
         return;
     examrun::showAnswered(Label3(n), Shape2(n));
-    Label3(n)->setAccessibleName(QStringLiteral("%1 已作答").arg(n));
+    Label3(n)->setAccessibleName(markedNumber(n, true));
 }
 
 void Form15::tellCounts() {

@@ -14,7 +14,6 @@
 #include "exam/form42.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 
 #include <QFrame>
@@ -37,7 +36,6 @@ const QString kOfficeNames[3] = {QStringLiteral("LibreOffice Writer（代替Word
 
 Form16::Form16() {
     setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + kAdmissionNo);
-    setWindowIcon(artwork::appIcon());
     resize(vb::twips(13800), vb::twips(9300));
     // The frame stands just below the time bar (630 twips high) and in line
     // with its left end, so the bar covers none of the title bar.
@@ -147,7 +145,7 @@ int Form16::page() const {
 void Form16::Form_Load() {
     // No solution is offered in a run begun by the exam start.
     for (int k = 1; k <= 3; ++k)
-        Command4(k)->setVisible(!examrun::isExamRun());
+        Command4(k)->setVisible(!examrun::begunByExamStart());
     makeExamineeFolder();
     const ItemStore& s = store();
     Text1->setText(shownTaskText(s.QuestionText(21)));

@@ -1,15 +1,11 @@
 #include "exam/form42.h"
 
-#include "answering/form20.h"
 #include "common/accessibility.h"
 #include "common/folders.h"
-#include "common/itemstore.h"
 #include "common/topstrip.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
-#include "exam/form10.h"
-#include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
@@ -83,6 +79,14 @@ void Form42::Form_Load() {
     runtime::keepTopStrip(this);
 }
 
+void Form42::enterTrainingState() {
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    Label4->setFont(vb::font(QStringLiteral("宋体"), 8, true));
+    Label4->setCaption(QString());
+    Label8->setCaption(QStringLiteral("退出"));
+}
+
 QRect Form42::firstInSight() const { return examart::timeBarClockAndButtons(); }
 
 // While the countdown runs (training counts no time), the bar reached tells
@@ -93,10 +97,7 @@ void Form42::changeEvent(QEvent* e) {
     Form::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !Timer2->Enabled())
         return;
-    const QString left = QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption());
-    if (left != m_toldLeft)
-        accessibility::announce(this, left);
-    m_toldLeft = left;
+    accessibility::announceChange(this, QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption()));
 }
 
 // Presses that no button takes reach the bar: on its picture, its frame and

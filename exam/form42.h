@@ -42,6 +42,11 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
+    // The bar of a training run, entered by the training start once the bar
+    // is shown: the clock stays at its start (both timers off, the colon
+    // blank and small), and the last button is "退出".
+    void enterTrainingState();
+
 protected:
     void Form_Load() override;
     // The bar has no close box; a close request acts as its last button.
@@ -54,7 +59,4 @@ protected:
     // A press on the bar's background (not on a button) lets the learner
     // drag the bar where the window system places it (Wayland).
     void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    QString m_toldLeft; // the time told last
 };

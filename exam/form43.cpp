@@ -5,7 +5,6 @@
 #include "exam/examart.h"
 #include "exam/form10.h"
 #include "exam/login.h"
-#include "shell/artwork.h"
 #include "shell/form60.h"
 
 #include <QFrame>
@@ -20,7 +19,6 @@ QString Form43::examDescription() {
 Form43::Form43() {
     setCaption(QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(9000, 7200);
 
     Frame1 = new QFrame(this);

@@ -6,11 +6,9 @@
 #include "exam/form43.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
 
 Form44::Form44() {
     setCaption(QStringLiteral("笔试考试"));
-    setWindowIcon(artwork::appIcon());
     resize(vb::twips(10800), vb::twips(5400));
     vb::setBackColor(this, 0x00F8F0E8);
 

@@ -1,17 +1,13 @@
 #include "exam/login.h"
 
-#include "answering/form20.h"
 #include "common/accessibility.h"
 #include "common/vb.h"
 #include "exam/examart.h"
 #include "exam/examrun.h"
 #include "exam/form10.h"
-#include "exam/form16.h"
-#include "exam/form42.h"
 #include "exam/form43.h"
 #include "exam/mockexam.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
 
 #include <QFrame>
 #include <QShowEvent>
@@ -20,7 +16,6 @@ using namespace mockexam;
 
 LoginPage::LoginPage(int widthTwips, int heightTwips, Picture::Painter background) {
     setToolWindow(Qt::FramelessWindowHint);
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(widthTwips, heightTwips);
     moveTwips(195, 1005);
     Frame1 = new QFrame(this);

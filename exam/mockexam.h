@@ -86,6 +86,9 @@ inline QString countCaption(int n) { return QStringLiteral(" %1").arg(n); }
 inline constexpr int kItems = 23;                    // 1..20 choice, 21 Word, 22 Excel, 23 PowerPoint
 inline constexpr quint32 kAnsweredBack = 0x0000FF00; // AnsweredMarker, green
 inline constexpr quint32 kAnsweredFore = 0x000000FF; // red number on it
+// AnsweredMarker in words, wherever it is shown or told beside its colour
+// (the progress view's legend and numbers, the answer pane's card).
+inline QString answeredWords(bool answered) { return answered ? QStringLiteral("已作答") : QStringLiteral("未作答"); }
 
 // A task text as the task pages, the task analysis and the result sheet show
 // it: for a set whose tasks the program does not carry, one line that says so.

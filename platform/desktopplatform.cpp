@@ -342,23 +342,14 @@ public:
             return m_error;
         // The deepest folder that exists on the way, and what stands where
         // the next one should be made.
-        QString deepest = QStringLiteral("/");
-        QString path;
-        for (const QString& part : p.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            path += QLatin1Char('/') + part;
-            const QFileInfo info(path);
-            if (info.isDir()) {
-                deepest = path;
-                continue;
-            }
-            if (info.isSymLink() && !info.exists())
-                return QStringLiteral("“%1”是一个链接，链接的目标不存在。").arg(QDir::toNativeSeparators(path));
-            if (info.exists())
-                return (path.size() > m_root.size() ? QStringLiteral("“%1”是一个同名的文件，不是文件夹。")
-                                                    : QStringLiteral("“%1”是一个文件，不是文件夹。"))
-                    .arg(QDir::toNativeSeparators(path));
-            break;
-        }
+        QString inTheWay;
+        const QString deepest = walkFolders(p, [this, &inTheWay](const QFileInfo& info) {
+            if (info.exists() || info.isSymLink())
+                inTheWay = notAFolder(info, m_root);
+            return false;
+        });
+        if (!inTheWay.isEmpty())
+            return inTheWay;
         if (deepest == p)
             return {};
         const QByteArray native = QFile::encodeName(deepest);
@@ -415,28 +406,21 @@ private:
     // it, one by one so that a failure names its folder and its cause; makes
     // nothing through a link whose target does not exist.
     bool makeRoot() const {
-        QString path;
-        for (const QString& part : m_root.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            path += QLatin1Char('/') + part;
-            const QFileInfo info(path);
-            if (info.isDir())
-                continue;
-            const QByteArray native = QFile::encodeName(path);
+        bool made = true;
+        walkFolders(m_root, [this, &made](const QFileInfo& info) {
+            const QByteArray native = QFile::encodeName(info.filePath());
             if (::mkdir(native.constData(), 0777) == 0)
-                continue;
+                return true;
             const int error = errno;
-            const QString folder = QDir::toNativeSeparators(path);
-            QString why;
-            if (error == EEXIST && info.isSymLink() && !info.exists())
-                why = QStringLiteral("“%1”是一个链接，链接的目标不存在。").arg(folder);
-            else if (error == EEXIST)
-                why = QStringLiteral("“%1”是一个文件，不是文件夹。").arg(folder);
-            else
-                why = QStringLiteral("无法建立“%1”：").arg(folder) + cause(error);
+            const QString why =
+                error == EEXIST
+                    ? notAFolder(info, m_root)
+                    : QStringLiteral("无法建立“%1”：").arg(QDir::toNativeSeparators(info.filePath())) + cause(error);
             m_error = QStringLiteral("无法建立C盘文件夹（%1）。").arg(QDir::toNativeSeparators(m_root)) + why;
+            made = false;
             return false;
-        }
-        return true;
+        });
+        return made;
     }
     bool succeed() const {
         m_error.clear();

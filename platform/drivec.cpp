@@ -163,4 +163,26 @@ bool staysInsideFollowing(const QString& root, const QString& hostPath, QString*
 
 } // namespace
 
+QString walkFolders(const QString& hostPath, const std::function<bool(const QFileInfo&)>& notFolder) {
+    QString walked = QStringLiteral("/");
+    QString path;
+    for (const QString& part : hostPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        const QFileInfo info(path);
+        if (!info.isDir() && !notFolder(info))
+            break;
+        walked = path;
+    }
+    return walked;
+}
+
+QString notAFolder(const QFileInfo& info, const QString& root) {
+    const QString where = QDir::toNativeSeparators(info.filePath());
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("“%1”是一个链接，链接的目标不存在。").arg(where);
+    return (info.filePath().size() > root.size() ? QStringLiteral("“%1”是一个同名的文件，不是文件夹。")
+                                                 : QStringLiteral("“%1”是一个文件，不是文件夹。"))
+        .arg(where);
+}
+
 } // namespace platform

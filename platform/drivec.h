@@ -9,7 +9,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QFileInfo;
 
 namespace platform {
 
@@ -48,5 +51,16 @@ QString mapDriveCPathUnchecked(const QString& root, const QString& windowsPath);
 // that entry is a link to a place inside `root` that does not exist (rather
 // than a link to somewhere outside).
 bool staysInside(const QString& root, const QString& hostPath, QString* escape = nullptr, bool* dangling = nullptr);
+
+// Walks the folders on the way to the absolute host path `hostPath`, from
+// the top down ("/home", "/home/me", …, `hostPath`): past each that is a
+// folder (a link to a folder counts as one), and past each that is not for
+// as long as `notFolder`, told what stands there, returns true (having made
+// the folder, say). Returns the last path walked past ("/" before any).
+QString walkFolders(const QString& hostPath, const std::function<bool(const QFileInfo&)>& notFolder);
+// What stands at `info` in the way of a folder, in words: a link whose target
+// does not exist, or a file (one "of the same name" below `root`, where the
+// program's own folders belong).
+QString notAFolder(const QFileInfo& info, const QString& root);
 
 } // namespace platform

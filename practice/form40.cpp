@@ -6,9 +6,9 @@
 #include "common/vb.h"
 #include "content/chapters/chapterbanks.h"
 #include "platform/platform.h"
+#include "practice/exercisetypes.h"
 #include "practice/form7.h"
 #include "practice/titlelabel.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 #include "study/chapterkey.h"
 #include "study/form2.h"
@@ -26,7 +26,6 @@ const QString kLetters = QStringLiteral("ABCD");
 
 Form40::Form40() {
     setCaption(QStringLiteral("选择题"));
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     // Sizable, with minimise and maximise boxes; the controls keep their places.
     resize(vb::twips(10095), vb::twips(6345));
@@ -47,14 +46,7 @@ Form40::Form40() {
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setGeometry(vb::twipsRect(4800, 480, 3495, 615));
 
-    Label2 = new Label(this, QStringLiteral("习题类型"));
-    Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
-    Label2->setWordWrap(false);
-    Label2->setGeometry(vb::twipsRect(8880, 120, 1095, 255));
-    List1 = new ListBox(this);
-    List1->setGeometry(vb::twipsRect(8760, 480, 1215, 960));
-    List1->setAccessibleName(QStringLiteral("习题类型"));
-    List1->onClick([this] { List1_Click(); });
+    List1 = practice::addTypeList(this, vb::twipsRect(8880, 120, 1095, 255), &Label2, [this] { List1_Click(); });
 
     Frame1 = new Frame(this);
     Frame1->setGeometry(vb::twipsRect(120, 1440, 9855, 4095));
@@ -223,34 +215,4 @@ void Form40::Command5_Click() {
 }
 
 // The exercise-type switch.
-void Form40::List1_Click() {
-    switch (List1->ListIndex()) {
-    case 0: // the page already shown
-        Show();
-        if (isLoaded<Form7>()) {
-            form<Form7>()->Hide();
-            unload<Form7>();
-        }
-        break;
-    case 1: {
-        store().CurrentChoice = 1;
-        Form7* tasks = form<Form7>();
-        tasks->Show();
-        tasks->List1->Clear();
-        tasks->Label4->setCaption(Label3->Caption());
-        tasks->Label5->setCaption(Label4->Caption());
-        tasks->List1->AddItem(QStringLiteral("选择题"));
-        tasks->List1->AddItem(QStringLiteral("操作题"));
-        // The task page's list Click closes this page; this handler ends
-        // without touching it again.
-        tasks->List1->setListIndex(1);
-        if (isLoaded<Form40>()) {
-            form<Form40>()->Hide();
-            unload<Form40>();
-        }
-        break;
-    }
-    default:
-        break;
-    }
-}
+void Form40::List1_Click() { practice::typePicked(this); }

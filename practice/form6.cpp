@@ -3,7 +3,7 @@
 #include "common/accessibility.h"
 #include "common/studycontrols.h"
 #include "common/vb.h"
-#include "shell/artwork.h"
+#include "practice/exercisetypes.h"
 #include "study/form2.h"
 
 #include <QShowEvent>
@@ -20,7 +20,6 @@ const QString kWhereToPractise = QStringLiteral(
 Form6::Form6() {
     setCaption(QStringLiteral("选择题"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     setClientSizeTwips(10095, 4935);
     moveTwips(1560, 1350);
@@ -40,14 +39,7 @@ Form6::Form6() {
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setGeometry(vb::twipsRect(4800, 480, 3495, 615));
 
-    Label2 = new Label(this, QStringLiteral("习题类型"));
-    Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
-    Label2->setWordWrap(false);
-    Label2->setGeometry(vb::twipsRect(8880, 120, 1095, 255));
-    List1 = new ListBox(this);
-    List1->setGeometry(vb::twipsRect(8760, 480, 1215, 960));
-    List1->setAccessibleName(QStringLiteral("习题类型"));
-    List1->onClick([this] { List1_Click(); });
+    List1 = practice::addTypeList(this, vb::twipsRect(8880, 120, 1095, 255), &Label2, [this] { List1_Click(); });
 
     Frame1 = new Frame(this);
     Frame1->setGeometry(vb::twipsRect(120, 1440, 9855, 2775));

@@ -6,9 +6,8 @@
 #include "common/vb.h"
 #include "content/chapters/chapterbanks.h"
 #include "platform/platform.h"
-#include "practice/form40.h"
+#include "practice/exercisetypes.h"
 #include "practice/titlelabel.h"
-#include "shell/artwork.h"
 #include "shell/form9.h"
 #include "study/chapterkey.h"
 #include "study/form2.h"
@@ -23,7 +22,6 @@ constexpr quint32 kInactiveBorder = 0x8000000B;
 
 Form7::Form7() {
     setCaption(QStringLiteral("操作题"));
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     // Sizable, with minimise and maximise boxes; the controls keep their places.
     resize(vb::twips(10140), vb::twips(6600));
@@ -44,14 +42,7 @@ Form7::Form7() {
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setGeometry(vb::twipsRect(4800, 360, 3375, 975));
 
-    Label2 = new Label(this, QStringLiteral("习题类型"));
-    Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
-    Label2->setWordWrap(false);
-    Label2->setGeometry(vb::twipsRect(8760, 120, 1215, 255));
-    List1 = new ListBox(this);
-    List1->setGeometry(vb::twipsRect(8760, 480, 1215, 960));
-    List1->setAccessibleName(QStringLiteral("习题类型"));
-    List1->onClick([this] { List1_Click(); });
+    List1 = practice::addTypeList(this, vb::twipsRect(8760, 120, 1215, 255), &Label2, [this] { List1_Click(); });
 
     Frame3 = new Frame(this);
     vb::setBackColor(Frame3, kInactiveBorder);
@@ -131,34 +122,4 @@ void Form7::Command8_Click() {
 }
 
 // The exercise-type switch.
-void Form7::List1_Click() {
-    switch (List1->ListIndex()) {
-    case 0: {
-        store().CurrentChoice = 1;
-        Form40* choices = form<Form40>();
-        choices->Show();
-        choices->List1->Clear();
-        choices->Label3->setCaption(Label4->Caption());
-        choices->Label4->setCaption(Label5->Caption());
-        choices->List1->AddItem(QStringLiteral("选择题"));
-        choices->List1->AddItem(QStringLiteral("操作题"));
-        // The choice page's list Click closes this page; this handler ends
-        // without touching it again.
-        choices->List1->setListIndex(0);
-        if (isLoaded<Form7>()) {
-            form<Form7>()->Hide();
-            unload<Form7>();
-        }
-        break;
-    }
-    case 1: // the page already shown
-        Show();
-        if (isLoaded<Form40>()) {
-            form<Form40>()->Hide();
-            unload<Form40>();
-        }
-        break;
-    default:
-        break;
-    }
-}
+void Form7::List1_Click() { practice::typePicked(this); }

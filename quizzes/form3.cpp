@@ -8,7 +8,6 @@
 #include "quizzes/form4.h"
 #include "quizzes/unitbank.h"
 #include "quizzes/unitquiz.h"
-#include "shell/artwork.h"
 
 namespace {
 
@@ -64,7 +63,6 @@ void ReviewNumber::setBackColor(quint32 bgr) {
 Form3::Form3() {
     setCaption(QStringLiteral(" 评析"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     vb::setBackColor(this, kWhite);
     setClientSizeTwips(11445, 8355);
@@ -112,17 +110,18 @@ Form3::Form3() {
 
     // The legend: fixed captions and swatches; clicks on it do nothing. A
     // swatch is named by what its colour means.
-    const auto legend = [this](const QString& caption, int left, quint32 colour, Label** captionLabel, Label** swatch) {
+    const auto legend = [this](int left, quint32 colour, Label** captionLabel, Label** swatch) {
+        const QString caption = quizzes::reviewStatusName(colour) + QStringLiteral("：");
         *captionLabel = label(Frame3, caption, vb::twipsRect(left, 1200, 975, 255), Qt::AlignLeft, kWhite);
         (*captionLabel)->setWordWrap(false);
         *swatch = label(Frame3, QString(), vb::twipsRect(left + 960, 1200, 375, 255), Qt::AlignCenter, colour);
         setBorder(*swatch);
         (*swatch)->setAccessibleName(quizzes::reviewStatusName(colour));
     };
-    legend(QStringLiteral("当前试题："), 1440, quizzes::kCurrent, &Label13, &Label59);
-    legend(QStringLiteral("未做试题："), 3000, quizzes::kLegendUnanswered, &Label11, &Label63);
-    legend(QStringLiteral("做对试题："), 4560, quizzes::kRight, &Label7, &Label65);
-    legend(QStringLiteral("做错试题："), 6120, quizzes::kWrong, &Label5, &Label67);
+    legend(1440, quizzes::kCurrent, &Label13, &Label59);
+    legend(3000, quizzes::kLegendUnanswered, &Label11, &Label63);
+    legend(4560, quizzes::kRight, &Label7, &Label65);
+    legend(6120, quizzes::kWrong, &Label5, &Label67);
 
     const QColor green = vb::color(0x0000FF00);
     Line1 = new Line(Frame3, green, vb::twips(120), vb::twips(1560), vb::twips(11040), vb::twips(1560));

@@ -8,7 +8,6 @@
 #include "quizzes/form3.h"
 #include "quizzes/unitbank.h"
 #include "quizzes/unitquiz.h"
-#include "shell/artwork.h"
 #include "shell/form60.h"
 
 #include <QTextDocument>
@@ -17,7 +16,6 @@
 Form4::Form4() {
     setCaption(QStringLiteral("单元测验"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     // The stem box draws trees and tables with blanks: 宋体 keeps Latin
     // glyphs half-width and fixed.
     setFont(vb::font(QStringLiteral("宋体"), 9));

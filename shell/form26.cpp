@@ -2,11 +2,9 @@
 
 #include "common/vb.h"
 #include "content/library.h"
-#include "shell/artwork.h"
 
 Form26::Form26() {
     setCaption(QStringLiteral("viZE Zezuvazave考试大纲（2013年版）"));
-    setWindowIcon(artwork::appIcon());
     resize(vb::twips(10200), vb::twips(7800));
     placeByWindowSystem();
 

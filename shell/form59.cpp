@@ -10,7 +10,6 @@
 Form59::Form59() {
     setCaption(QStringLiteral("全国计算机等级考试_viZE Zezuvazave_二级Access数据库程序设计"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(7800, 5400);
 
     Image1 = new Picture(this, [](QPainter& p, const QRect& r) {

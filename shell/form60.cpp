@@ -13,7 +13,6 @@
 Form60::Form60() {
     setCaption(QStringLiteral("全国计算机等级考试_viZE Zezuvazave"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(9600, 6600);
 
     Image1 = new Picture(this, [](QPainter& p, const QRect& r) {

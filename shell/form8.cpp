@@ -9,7 +9,6 @@
 Form8::Form8() {
     setCaption(QStringLiteral("全国计算机等级考试__viZE Zezuvazave"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(9600, 6600);
 
     Image5 = new Picture(this, artwork::prerendered("start-title", artwork::titleBackground));

@@ -1,14 +1,12 @@
 #include "shell/form9.h"
 
 #include "common/vb.h"
-#include "shell/artwork.h"
 
 #include <QResizeEvent>
 
 Form9::Form9() {
     setCaption(QStringLiteral("习题评析"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     vb::setBackColor(this, 0x00C0E0FF);
     setClientSizeTwips(7200, 5400);
     // It comes up beside the window that shows it, covering neither that

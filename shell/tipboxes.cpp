@@ -1,18 +1,15 @@
 #include "shell/tipboxes.h"
 
+#include "common/artkit.h"
 #include "common/vb.h"
-#include "shell/artwork.h"
 
 #include <QResizeEvent>
 
-namespace {
-QFont song(double pt, bool bold = false) { return vb::font(QStringLiteral("宋体"), pt, bold); }
-} // namespace
+using artkit::song;
 
 TipBox::TipBox(const TipDesign& d) {
     setCaption(d.caption);
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setClientSizeTwips(d.widthTwips, d.heightTwips);
     if (d.useWindowBack)
         vb::setBackColor(this, d.windowBack);
@@ -173,7 +170,6 @@ Form25::Form25()
 Form30::Form30() {
     setCaption(QStringLiteral("分析"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     vb::setBackColor(this, 0x00C0E0FF);
     setClientSizeTwips(7200, 5400);
     Text1 = new TextBox(this);

@@ -3,9 +3,9 @@
 #include "common/studycontrols.h"
 #include "common/vb.h"
 #include "platform/platform.h"
+#include "practice/exercisetypes.h"
 #include "practice/form40.h"
 #include "practice/form6.h"
-#include "shell/artwork.h"
 #include "shell/form60.h"
 #include "study/outlines.h"
 #include "study/studysubjects.h"
@@ -30,7 +30,6 @@ constexpr OptionDesign kOptions[] = {
 Form2::Form2() {
     setCaption(QStringLiteral("学习科目"));
     setFixedSingle();
-    setWindowIcon(artwork::appIcon());
     setFont(vb::font(QStringLiteral("宋体"), 9));
     setClientSizeTwips(10875, 6615);
     moveTwips(1545, 1335);
@@ -148,11 +147,8 @@ void Form2::Command1_Click() {
 template <class Page> void Form2::openPracticePage(int subject) {
     Page* page = form<Page>();
     page->Show();
-    page->Label3->setCaption(Optton(subject)->Caption());
-    page->Label4->setCaption(List1->Text());
-    for (const QString& type : study::exerciseTypes(subject))
-        page->List1->AddItem(type);
-    page->List1->setListIndex(0);
+    practice::writeTitleAndTypes(page->Label3, page->Label4, page->List1, Optton(subject)->Caption(), List1->Text(),
+                                 study::exerciseTypes(subject), 0);
     Hide();
 }
 

@@ -82,11 +82,11 @@ PracticePage practicePage(int option) {
     return PracticePage::None;
 }
 
-QStringList exerciseTypes(int option) {
-    QStringList types{QStringLiteral("选择题")};
-    if (option >= 2 && option <= 4)
-        types << QStringLiteral("操作题");
-    return types;
+const QStringList& exerciseTypeNames() {
+    static const QStringList names{QStringLiteral("选择题"), QStringLiteral("操作题")};
+    return names;
 }
+
+QStringList exerciseTypes(int option) { return exerciseTypeNames().mid(0, option >= 2 && option <= 4 ? 2 : 1); }
 
 } // namespace study

@@ -42,8 +42,11 @@ int firstSet(std::span<const int> order, const std::function<bool(int)>& isSet);
 enum class PracticePage { None, PublicBasics, ChapterChoice };
 PracticePage practicePage(int option);
 
-// The exercise types the practice button puts into the page's list:
-// "选择题" always, then "操作题" for the subjects 2, 3 and 4.
+// The exercise types of a practice page's list, in their order: "选择题"
+// (the chapter choice page), "操作题" (the chapter task page).
+const QStringList& exerciseTypeNames();
+// The exercise types the practice button puts into the page's list: the
+// first always, both for the subjects 2, 3 and 4.
 QStringList exerciseTypes(int option);
 
 } // namespace study

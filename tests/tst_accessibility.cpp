@@ -1410,6 +1410,28 @@ void AccessibilityTest::nothingSaidAgain_data() {
     }) << Scene([] {
         form<Form42>()->Label2_Click();
     }) << QStringList{QStringLiteral("试题总数：23，已答题数：1，未答题数：22。有 22 试题未作答，确认交卷？")};
+    // The window manager may hand the bar the activation twice for one reach.
+    const auto reachBarAgain = [](int ticks) {
+        return Scene([ticks] {
+            form<Form16>()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form<Form16>()));
+            for (int i = 0; i < ticks; ++i)
+                form<Form42>()->Timer2->fire();
+            form<Form42>()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
+        });
+    };
+    const auto barReached = Scene([] {
+        examflow::startExam(*g_env, 0.1);
+        QVERIFY(QTest::qWaitForWindowActive(form<Form16>()));
+        fake::Environment::settle(); // the exam window's words told
+        form<Form42>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
+    });
+    QTest::newRow("the time bar reached again at the time it told: nothing")
+        << barReached << reachBarAgain(0) << QStringList();
+    QTest::newRow("the time bar reached again a second later: the new time")
+        << barReached << reachBarAgain(1) << QStringList{QStringLiteral("剩余119分59秒")};
 }
 
 // A window shown again does not repeat what it told before it was hidden:
@@ -1419,8 +1441,10 @@ void AccessibilityTest::nothingSaidAgain() {
     QFETCH(Scene, act);
     QFETCH(QStringList, heard);
     fake::Environment env;
+    g_env = &env;
     Listener reader;
     hearOnly(reader, before, act);
+    g_env = nullptr;
     QCOMPARE(reader.announcements(), heard);
     QCOMPARE(reader.noise(), QStringList());
 }

@@ -7,6 +7,7 @@
 // on the screen whatever the learner typed.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
+#include "support/screens.h"
 
 #include "answering/form1.h"
 #include "answering/form20.h"
@@ -48,49 +49,10 @@
 
 #include <functional>
 
-using Opener = std::function<Form*()>;
-Q_DECLARE_METATYPE(Opener)
 using Fonts = QList<fontcheck::Family>;
 Q_DECLARE_METATYPE(Fonts)
 
 namespace {
-
-template <class T> Opener opener() {
-    return [] { return static_cast<Form*>(form<T>()); };
-}
-
-// Every window of the program that a learner can see.
-void everyWindow() {
-    QTest::addColumn<Opener>("open");
-    QTest::newRow("Form8") << opener<Form8>();
-    QTest::newRow("Form60") << opener<Form60>();
-    QTest::newRow("Form59") << opener<Form59>();
-    QTest::newRow("Form26") << opener<Form26>();
-    QTest::newRow("Form9") << opener<Form9>();
-    QTest::newRow("Form17") << opener<Form17>();
-    QTest::newRow("Form18") << opener<Form18>();
-    QTest::newRow("Form19") << opener<Form19>();
-    QTest::newRow("Form29") << opener<Form29>();
-    QTest::newRow("Form58") << opener<Form58>();
-    QTest::newRow("Form38") << opener<Form38>();
-    QTest::newRow("Form25") << opener<Form25>();
-    QTest::newRow("Form30") << opener<Form30>();
-    QTest::newRow("Form2") << opener<Form2>();
-    QTest::newRow("Form6") << opener<Form6>();
-    QTest::newRow("Form43") << opener<Form43>();
-    QTest::newRow("Form10") << opener<Form10>();
-    QTest::newRow("Form12") << opener<Form12>();
-    QTest::newRow("Form13") << opener<Form13>();
-    QTest::newRow("Form14") << opener<Form14>();
-    QTest::newRow("Form16") << opener<Form16>();
-    QTest::newRow("Form42") << opener<Form42>();
-    QTest::newRow("Form15") << opener<Form15>();
-    QTest::newRow("Form46") << opener<Form46>();
-    QTest::newRow("Form44") << opener<Form44>();
-    QTest::newRow("Form20") << opener<Form20>();
-    QTest::newRow("Form1") << opener<Form1>();
-    QTest::newRow("Form31") << opener<Form31>();
-}
 
 // The control's press action, and the click it queues.
 void press(QWidget* w) {
@@ -214,7 +176,7 @@ private Q_SLOTS:
 
     // A back colour stays on the control it is set on: text boxes stay white
     // and push buttons keep the system button face.
-    void coloursStayOnTheirControl_data() { everyWindow(); }
+    void coloursStayOnTheirControl_data() { screens::addRows(); }
     void coloursStayOnTheirControl() {
         QFETCH(Opener, open);
         fake::Environment env;

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void trainingStart();
     void examStart();
     void examStartNeedsTheTick();
+    void trainingRunInExamMode();
     void loginBoxes_data();
     void loginBoxes();
     void loginPages();
@@ -319,6 +320,36 @@ void ExamRunTest::examStartNeedsTheTick() {
     examrun::setCurrentSet(QStringLiteral("第2套"));
     form<Form43>()->Command4_Click();
     QCOMPARE(form<Form10>()->Combo1->Text(), QStringLiteral("第2套"));
+}
+
+// The login page's exit for an unknown number shows the set chooser in exam
+// mode. Its "确定" begins a training run: the start decides the time bar and
+// the analysis buttons, the mode the answer pane's feedback, which it gives
+// none of.
+void ExamRunTest::trainingRunInExamMode() {
+    fake::Environment env;
+    form<Form43>()->Option1(1)->setValue(true);
+    form<Form43>()->Command4_Click();
+    form<Form12>()->Text1->setText(QStringLiteral("123"));
+    env.messages.answers = {platform::Button::Yes};
+    form<Form12>()->Image5_Click();
+    QVERIFY(form<Form10>()->Visible());
+    examrun::setCurrentSet(QStringLiteral("第2套"));
+    form<Form10>()->Command2_Click();
+
+    QCOMPARE(form<Form42>()->Label8->Caption(), QStringLiteral("退出"));
+    QVERIFY(!form<Form42>()->Timer1->Enabled());
+    for (int k = 1; k <= 3; ++k)
+        QVERIFY(!form<Form16>()->Command4(k)->isHidden());
+    form<Form16>()->Image3_Click();
+    Form20* pane = form<Form20>();
+    const int key = QStringLiteral("ABCD").indexOf(store().Answer(1));
+    pane->Option1(key)->setValue(true);
+    QVERIFY(examrun::isAnswered(1));
+    QCOMPARE(pane->Label5->Caption(), QString());
+    QVERIFY(!pane->Command1->isVisibleTo(pane));
+    pane->Option1((key + 1) % 4)->setValue(true);
+    QCOMPARE(pane->Label5->Caption(), QString());
 }
 
 void ExamRunTest::loginBoxes_data() {

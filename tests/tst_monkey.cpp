@@ -12,6 +12,7 @@
 #include "common/timer.h"
 #include "content/library.h"
 #include "exam/examrun.h"
+#include "exam/form42.h"
 #include "exam/mockexam.h"
 #include "shell/form60.h"
 #include "shell/form8.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
@@ -105,7 +107,7 @@ QString runStartProblem() {
         if (s.QuestionText(21 + k) != statements[k] || (k < 2 && s.Answer(21 + k) != solutions[k]))
             return QStringLiteral("slot %1 is not task %2 of %3").arg(21 + k).arg(k + 1).arg(set);
     }
-    if (examrun::isExamRun()) {
+    if (examrun::begunByExamStart()) {
         if (isLoaded<Form9>() && form<Form9>()->Visible())
             return QStringLiteral("the analysis window is on screen in an exam run");
         if (isLoaded<Form31>() && form<Form31>()->Visible())
@@ -197,12 +199,14 @@ private Q_SLOTS:
     }
     void randomSessionsFromTheStudyWindow() {
         QFETCH(quint32, seed);
-        session(seed, 600, [] { form<Form2>()->Show(); }, [this] {
-            for (Form* f : Forms::loaded()) {
-                if (f->isVisible())
-                    m_reached.insert(QString::fromLatin1(f->metaObject()->className()));
-            }
-        });
+        session(
+            seed, 600, [] { form<Form2>()->Show(); },
+            [this] {
+                for (Form* f : Forms::loaded()) {
+                    if (f->isVisible())
+                        m_reached.insert(QString::fromLatin1(f->metaObject()->className()));
+                }
+            });
     }
     void practicePagesWereReached() {
         for (const char* page : {"Form40", "Form7"})
@@ -225,11 +229,16 @@ private:
         };
         env.random.values = {};
         start();
-        int runs = examrun::runsStarted();
+        // Every start shows a time bar of its own: a bar on screen that was
+        // not there at the last step is a run that has just started.
+        const auto barOnScreen = [] {
+            return isLoaded<Form42>() && form<Form42>()->Visible() ? form<Form42>() : nullptr;
+        };
+        QPointer<Form42> bar = barOnScreen();
         for (int step = 0; step < steps; ++step) {
             fake::Environment::settle();
-            if (examrun::runsStarted() != runs) {
-                runs = examrun::runsStarted();
+            if (Form42* now = barOnScreen(); now && now != bar) {
+                bar = now;
                 const QString problem = runStartProblem();
                 QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(problem)));
             }

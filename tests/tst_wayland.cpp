@@ -14,7 +14,6 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/form.h"
-#include "exam/examrun.h"
 #include "exam/form10.h"
 #include "exam/form15.h"
 #include "exam/form16.h"
@@ -259,7 +258,6 @@ private Q_SLOTS:
             examflow::startExam(env, 0.0);
         else
             examflow::startTraining(QStringLiteral("第1套"));
-        const int runs = examrun::runsStarted();
         Form42* bar = form<Form42>();
         Form16* exam = form<Form16>();
         QTRY_VERIFY2_WITH_TIMEOUT(stackedAbove(bar, exam), qPrintable(describe()), kWait);
@@ -342,7 +340,9 @@ private Q_SLOTS:
         QVERIFY(isLoaded<Form16>());
         QVERIFY(!isLoaded<Form15>() || !form<Form15>()->Visible());
         QVERIFY(!isLoaded<Form10>() || !form<Form10>()->Visible()); // the set chooser stays hidden
-        QCOMPARE(examrun::runsStarted(), runs);
+        // The same run: its own time bar and exam window, not new ones.
+        QCOMPARE(form<Form42>(), bar);
+        QCOMPARE(form<Form16>(), exam);
         QCOMPARE(env.application.quits, 0);
         if (left) {
             // Shown anew as the child of that window, which keeps it above
