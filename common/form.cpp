@@ -1,6 +1,7 @@
 #include "common/form.h"
 
 #include "common/accessibility.h"
+#include "common/activationecho.h"
 #include "common/boxreturn.h"
 #include "common/topstrip.h"
 
@@ -310,6 +311,7 @@ Form::Form() : QWidget(nullptr) {
     accessibility::install();
     installScreenWatch();
     boxreturn::install();
+    activationecho::install();
     // The window's own colours and font, set before any control exists, so
     // that every control takes them; the desktop's colour scheme and font
     // show only in message boxes and Qt's own dialogs.
