@@ -15,6 +15,7 @@
 
 #include "common/timer.h"
 #include "common/vb.h"
+#include "platform/activationecho.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ Form::Form() : QWidget(nullptr) {
     endcheck::install();
     boxhost::install();
     boxreturn::install();
+    activationecho::install();
     // The window's own colours and font, set before any control exists, so
     // that every control takes them; the desktop's colour scheme and font
     // show only in message boxes and Qt's own dialogs.

@@ -658,12 +658,13 @@ void retype(const QString& text) {
 
 // The next message box (or pop-up menu) answered by `answer` once it is up
 // and Orca has said what it says: a box is modal, so the walk goes on from
-// inside its own event loop. What the row hears counts from the answer on.
+// inside its own event loop. What the row hears counts from the answer on;
+// `first` runs right before the answer.
 qint64 g_answeredAt = -1;
-void answerNextBox(Qt::Key answer) {
+void answerNextBox(Qt::Key answer, const std::function<void()>& first = {}) {
     auto* poll = new QTimer;
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, first] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box && QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible())
             box = QApplication::activePopupWidget(); // a pop-up menu: it has the keyboard
@@ -675,6 +676,8 @@ void answerNextBox(Qt::Key answer) {
         poll->deleteLater();
         g_orca->fence();
         g_answeredAt = g_orca->mark();
+        if (first)
+            first();
         if (!xkeyboard::press(QKeyCombination(answer)))
             box->close();
     });
@@ -712,6 +715,15 @@ Texts reached() {
         if (f)
             out << f->accessibleName();
         return out;
+    };
+}
+
+// The name of the focused control: what a screen reader says as Tab reaches
+// it.
+Texts focusedName() {
+    return [] {
+        QWidget* f = QApplication::focusWidget();
+        return f ? QStringList{f->accessibleName()} : QStringList{QStringLiteral("(no focus)")};
     };
 }
 
@@ -789,22 +801,33 @@ void OrcaTest::walk_data() {
     };
     const QStringList noSelection{QStringLiteral("Selection"), QStringLiteral("selected")};
 
+    // The main menu's title, said once as the menu comes up: at the
+    // program's start and each time the learner comes back to it.
+    const auto menuTitle = [] { return QStringList{form<Form60>()->windowTitle()}; };
+    row("主菜单: the program's start says the main menu once", none,
+        [] {
+            form<Form60>()->Show(); // the program's start
+            QVERIFY(active(form<Form60>()));
+        },
+        {.once = menuTitle});
+
     // The study window, opened from the main menu: its outline box has the
     // focus, the first subject is chosen.
     row(
-        "学习科目: the outline read whole",
-        [] {
-            form<Form60>()->Show(); // the program's start
-            tabTo(form<Form60>()->Command2);
-        },
+        "学习科目: the outline read whole", [] { tabTo(form<Form60>()->Command2); },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form2>() && form<Form2>()->Text1->hasFocus(); }); },
         {.heard = [] {
             return QStringList{QStringLiteral("考点概述"), firstLine(form<Form2>()->Text1)};
         }});
-    row("学习科目: Tab into the subjects", none,
+    row("学习科目: Tab into the subjects: the group's title once", none,
         [] { key(Qt::Key_Tab, {}, [] { return form<Form2>()->Optton(1)->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("计算机基础知识"), QStringLiteral("selected radio button")}),
+         .once = fixed({QStringLiteral("选择学习章节")}),
          .never = {QStringLiteral("利用Word")}});
+    row("学习科目: Down says the next subject, not the group's title", none,
+        [] { key(Qt::Key_Down, {}, [] { return form<Form2>()->Optton(2)->isChecked(); }); },
+        {.heard = [] { return QStringList{form<Form2>()->Optton(2)->text()}; },
+         .never = {QStringLiteral("选择学习章节")}});
 
     // Chapter practice with Word's chapters.
     row(
@@ -873,10 +896,15 @@ void OrcaTest::walk_data() {
 
     // The unit quiz.
     row(
-        "测验单元: Tab into the box",
+        "主菜单: 返回 from the subjects says the main menu once",
         [] {
             pressOn(form<Form6>()->Command5, [] { return activeNow<Form2>(); });
-            pressOn(form<Form2>()->Command3, [] { return activeNow<Form60>(); });
+            tabTo(form<Form2>()->Command3);
+        },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form60>(); }); }, {.once = menuTitle});
+    row(
+        "测验单元: Tab into the box",
+        [] {
             pressOn(form<Form60>()->Command3, [] { return activeNow<Form4>(); });
             tabTo(form<Form4>()->Text1);
         },
@@ -951,20 +979,37 @@ void OrcaTest::walk_data() {
     // The mock exam's mode chooser, opened from the main menu: training
     // chosen, its option with the focus, the exam's beside it.
     row(
-        "模式: Right picks the exam and says what it means",
+        "主菜单: 返回 from the quiz says the main menu once",
         [] {
             pressOn(form<Form3>()->Command5, [] { return activeNow<Form4>(); });
-            pressOn(form<Form4>()->Command2, [] { return activeNow<Form60>(); });
+            tabTo(form<Form4>()->Command2);
+        },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form60>(); }); }, {.once = menuTitle});
+    // The modes stand in a row: every arrow moves between them, and each
+    // says the mode and what it means, without the group's title.
+    const QString trainingMeans = QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。");
+    const QString examMeans = QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。");
+    const QString modeGroup = QStringLiteral("学习模式");
+    row(
+        "模式: Right picks the exam and says what it means",
+        [] {
             pressOn(form<Form60>()->Command4, [] { return activeNow<Form43>(); });
             tabTo(form<Form43>()->Option1(0));
         },
         [] { key(Qt::Key_Right, {}, [] { return form<Form43>()->Option1(1)->isChecked(); }); },
-        {.heard = fixed({QStringLiteral("考试模式")}),
-         .once = fixed({QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。")})});
+        {.heard = fixed({QStringLiteral("考试模式")}), .once = fixed({examMeans}), .never = {modeGroup}});
+    row("模式: Up picks the training again", none,
+        [] { key(Qt::Key_Up, {}, [] { return form<Form43>()->Option1(0)->isChecked(); }); },
+        {.heard = fixed({QStringLiteral("训练模式")}), .once = fixed({trainingMeans}), .never = {modeGroup}});
+    row("模式: Down picks the exam again", none,
+        [] { key(Qt::Key_Down, {}, [] { return form<Form43>()->Option1(1)->isChecked(); }); },
+        {.heard = fixed({QStringLiteral("考试模式")}), .once = fixed({examMeans}), .never = {modeGroup}});
     row(
-        "模式: Tab into the modes lands on the chosen one", [] { tabTo(form<Form43>()->Command3); },
+        "模式: Tab into the modes lands on the chosen one, the group's title once",
+        [] { tabTo(form<Form43>()->Command3); },
         [] { key(Qt::Key_Tab, {}, [] { return form<Form43>()->Option1(1)->hasFocus(); }); },
         {.heard = fixed({QStringLiteral("考试模式"), QStringLiteral("selected radio button")}),
+         .once = fixed({modeGroup}),
          .never = {QStringLiteral("训练模式")}});
 
     // Training mode: the set chooser and a run.
@@ -1034,6 +1079,24 @@ void OrcaTest::walk_data() {
                  return QStringList{form<Form20>()->Option1(0)->Caption(), QStringLiteral("not selected")};
              },
          .never = {QStringLiteral("（B）"), QStringLiteral("（C）"), QStringLiteral("（D）")}});
+    // Where the Part leaves the Tab order open: from the options to 下一题
+    // and 上一题, then the answer card (试题评析 before it once it shows).
+    const auto tabFromHere = [](const std::function<QWidget*()>& to) {
+        return Step([to] {
+            QWidget* was = QApplication::focusWidget();
+            key(Qt::Key_Tab, {}, [was] { return QApplication::focusWidget() != was; });
+            QCOMPARE(QApplication::focusWidget(), to());
+        });
+    };
+    row("答题: Tab from the options reaches 下一题", none, tabFromHere([] { return form<Form20>()->Image2(1); }),
+        {.heard = fixed({QStringLiteral("下一题")})});
+    row("答题: the next Tab 上一题", none, tabFromHere([] { return form<Form20>()->Image2(0); }),
+        {.heard = fixed({QStringLiteral("上一题")})});
+    row("答题: the next Tab the answer card", none, tabFromHere([] {
+            Form20* pane = form<Form20>();
+            return pane->Command1->isVisible() ? static_cast<QWidget*>(pane->Command1) : pane->Label3(1);
+        }),
+        {.heard = focusedName()});
     row(
         "答题: a card number says its question", [] { tabTo(form<Form20>()->Label3(7)); },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 7; }); }, {.once = paneStem(7)});
@@ -1132,16 +1195,20 @@ void OrcaTest::walk_data() {
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); },
         {.heard = fixed({QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）")})});
 
-    // Another exam: a wrong number first, then "否"; the empty number; the
-    // start without the tick; then the set drawn (第7套), started once, the
-    // time bar by F6, the exam window closed by Alt+F4; handed in by keys.
-    // Each box gives the page that opened it back, with the focus where it
-    // was or where the login check puts it.
-    const auto loginBoxRows = [&row, examCaption](const QString& wm) {
+    // Another exam: the login page again, a wrong number first, then "否";
+    // the empty number; the start without the tick; then the set drawn
+    // (第7套), started once, the time bar by F6, the exam window closed by
+    // Alt+F4; handed in by keys. Each box gives the page that opened it
+    // back, with the focus where it was or where the login check puts it.
+    // Under openbox the way also takes in what each page shows: the details
+    // page, two questions answered (the first right, the second wrong), a
+    // task page turned, 隐藏试题, the progress view's counts and marks, the
+    // result sheet's score and rows.
+    const auto loginBoxRows = [&row, examCaption, toOption](const QString& wm) {
         const auto name = [wm](const char* n) { return (wm + QString::fromUtf8(n)).toUtf8(); };
         const bool xfwm4 = !wm.isEmpty();
         row(
-            name("考生登录: a wrong number, then 否: the page back, the number field").constData(),
+            name("考生登录 again: the keyboard in the number field").constData(),
             [xfwm4] {
                 if (xfwm4) {
                     const QString why = g_desktop->session()->replaceWindowManager(XSession::WindowManager::Xfwm4);
@@ -1149,7 +1216,20 @@ void OrcaTest::walk_data() {
                 }
                 QVERIFY(active(form<Form43>()));
                 choose(form<Form43>()->Option1(1));
-                pressOn(form<Form43>()->Command4, [] { return activeNow<Form12>(); });
+                tabTo(form<Form43>()->Command4);
+            },
+            [] {
+                key(Qt::Key_Space, {}, [] { return activeNow<Form12>(); });
+                QVERIFY2(form<Form12>()->Text1->hasFocus(), "the login page's keyboard is not in the number field");
+            },
+            {.heard =
+                 [] {
+                     return QStringList{QStringLiteral("准考证号"), form<Form12>()->Text1->Text()};
+                 },
+             .never = {QStringLiteral("下一步")}});
+        row(
+            name("考生登录: a wrong number, then 否: the page back, the number field").constData(),
+            [] {
                 tabTo(form<Form12>()->Text1);
                 retype(QStringLiteral("1"));
                 tabTo(form<Form12>()->Image5);
@@ -1180,14 +1260,52 @@ void OrcaTest::walk_data() {
                     [] { return g_answeredAt >= 0 && gotBack(form<Form12>(), form<Form12>()->Text1); });
             },
             {.heard = fixed({QStringLiteral("考生登录"), QStringLiteral("准考证号")})});
+        if (!xfwm4) {
+            // On a loaded machine the window manager answers late: the page
+            // the box gives back is active once, when the window manager
+            // gives it the focus, and heard once. The window manager stands
+            // still from the answer until a while after the box went.
+            row(
+                name("考生登录: the box again while the window manager is slow: the page heard once").constData(),
+                [] { tabTo(form<Form12>()->Image5); },
+                [] {
+                    answerNextBox(Qt::Key_Return, [] {
+                        g_desktop->session()->holdWindowManager(true);
+                        QTimer::singleShot(800, qApp, [] { g_desktop->session()->holdWindowManager(false); });
+                    });
+                    key(Qt::Key_Space, {},
+                        [] { return g_answeredAt >= 0 && gotBack(form<Form12>(), form<Form12>()->Text1); });
+                },
+                {.heard = fixed({QStringLiteral("准考证号")}), .once = fixed({QStringLiteral("考生登录")})});
+            row(
+                name("考生信息: the details page says the number, name and identity number it shows").constData(),
+                [] {
+                    g_env->random.values = {0.31}; // the draw: 第7套 of 20
+                    tabTo(form<Form12>()->Text1);
+                    retype(QStringLiteral("428736254718"));
+                    tabTo(form<Form12>()->Image5);
+                },
+                [] {
+                    answerNextBox(Qt::Key_Return); // "请问是否正确？": Yes is the default
+                    key(Qt::Key_Space, {}, [] { return activeNow<Form13>(); });
+                },
+                {.once = [] {
+                    const Form13* page = form<Form13>();
+                    return QStringList{QStringLiteral("准考证号：") + page->Label2->Caption(),
+                                       QStringLiteral("姓名：") + page->Label1->Caption(),
+                                       QStringLiteral("身份证号：") + page->Label3->Caption()};
+                }});
+        }
         row(
             name("考生须知: the start without 已阅读, then 确定: the start again").constData(),
             [] {
-                g_env->random.values = {0.31}; // the draw: 第7套 of 20
-                tabTo(form<Form12>()->Text1);
-                retype(QStringLiteral("428736254718"));
-                answerNextBox(Qt::Key_Return); // Yes is the default
-                pressOn(form<Form12>()->Image5, [] { return activeNow<Form13>(); });
+                if (!activeNow<Form13>()) {
+                    g_env->random.values = {0.31}; // the draw: 第7套 of 20
+                    tabTo(form<Form12>()->Text1);
+                    retype(QStringLiteral("428736254718"));
+                    answerNextBox(Qt::Key_Return); // Yes is the default
+                    pressOn(form<Form12>()->Image5, [] { return activeNow<Form13>(); });
+                }
                 pressOn(form<Form13>()->Image4, [] { return activeNow<Form14>(); });
                 tabTo(form<Form14>()->Image3);
             },
@@ -1223,6 +1341,32 @@ void OrcaTest::walk_data() {
             },
             {.once = fixed({examCaption, QStringLiteral("一、选择题（20分）")}),
              .never = {QStringLiteral("剩余"), QStringLiteral("考试时间")}});
+        if (!xfwm4) {
+            row(
+                name("字处理: turning to the page says its title, the keyboard stays on its tab").constData(),
+                [toOption] {
+                    // The first question answered right, the second wrong,
+                    // then back to the exam window.
+                    pressOn(form<Form16>()->Image3, [] { return activeNow<Form20>(); });
+                    toOption(keyOption(1));
+                    key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1(keyOption(1))->isChecked(); });
+                    pressOn(form<Form20>()->Image2(1), [] { return store().CurrentChoice == 2; });
+                    toOption((keyOption(2) + 1) % 4);
+                    key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1((keyOption(2) + 1) % 4)->isChecked(); });
+                    pressOn(form<Form20>()->Image3, [] { return activeNow<Form16>(); }); // 结束选择题
+                    tabTo(form<Form16>()->Image13(0));
+                },
+                [] {
+                    key(Qt::Key_Space, {}, [] { return form<Form16>()->page() == 2; });
+                    QVERIFY2(form<Form16>()->Image13(1)->hasFocus(), "the keyboard left the page's tab");
+                },
+                {.once = fixed({QStringLiteral("二、字处理题（30分）")}),
+                 .never = {QStringLiteral("选择题 push button")}});
+            row(
+                name("字处理: the next Tab reads the task").constData(), [] {},
+                [] { key(Qt::Key_Tab, {}, [] { return form<Form16>()->Text1->hasFocus(); }); },
+                {.heard = [] { return QStringList{firstLine(form<Form16>()->Text1)}; }});
+        }
         row(
             name("F6 in the exam window reaches the time bar: the time once").constData(), [] {},
             [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
@@ -1234,6 +1378,24 @@ void OrcaTest::walk_data() {
             name("Shift+F6 in the time bar goes back to the exam window").constData(), [] {},
             [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form16>(); }); },
             {.heard = reached(), .never = {QStringLiteral("剩余")}});
+        if (!xfwm4) {
+            row(
+                name("隐藏试题 says its new name").constData(),
+                [] {
+                    key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
+                    tabTo(form<Form42>()->Label6);
+                },
+                [] {
+                    key(Qt::Key_Space, {}, [] {
+                        return !form<Form16>()->isVisible() &&
+                               form<Form42>()->Label6->Caption() == QStringLiteral("显示试题");
+                    });
+                },
+                {.once = fixed({QStringLiteral("显示试题")})});
+            row(
+                name("显示试题 brings the exam window back").constData(), [] {},
+                [] { key(Qt::Key_Space, {}, [] { return activeNow<Form16>(); }); }, {.heard = reached()});
+        }
         row(
             name("Alt+F4 closes the exam window: the time bar has the keyboard").constData(), [] {},
             [] {
@@ -1243,14 +1405,63 @@ void OrcaTest::walk_data() {
                 QVERIFY2(activeNow<Form42>(), a ? a->metaObject()->className() : "no window active");
             },
             {.heard = reached()});
+        if (xfwm4) {
+            row(
+                name("交卷, 确定 and 退出 by keys: the mode chooser").constData(),
+                [] {
+                    pressOn(form<Form42>()->Label8, [] { return activeNow<Form15>(); });  // 交卷
+                    pressOn(form<Form15>()->Command1, [] { return activeNow<Form1>(); }); // 确定
+                    tabTo(form<Form1>()->Command1);
+                },
+                [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); }, // 退出
+                {.heard = fixed({QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）")})});
+            return;
+        }
+        // Two of the 23 items answered.
         row(
-            name("交卷, 确定 and 退出 by keys: the mode chooser").constData(),
+            name("交卷: the progress view says its counts and its question").constData(),
+            [] { tabTo(form<Form42>()->Label8); }, [] { key(Qt::Key_Space, {}, [] { return activeNow<Form15>(); }); },
+            {.heard = fixed({QStringLiteral("作答进度"), QStringLiteral("试题总数：23"), QStringLiteral("已答题数：2"),
+                             QStringLiteral("未答题数：21")}),
+             .once = fixed({QStringLiteral("有 21 试题未作答，确认交卷？")})});
+        row(
+            name("作答进度: each mark read with 已作答 or 未作答").constData(), [] {},
+            [] { readOverAtspi(QStringLiteral("push button"), QStringLiteral("确定")); },
+            {.heard = fixed({QStringLiteral("1 已作答"), QStringLiteral("2 已作答"), QStringLiteral("3 未作答"),
+                             QStringLiteral("21 未作答"), QStringLiteral("23 未作答")})},
+            Check::Read);
+        row(
+            name("确定 hands the exam in: the result sheet says its score").constData(),
+            [] { tabTo(form<Form15>()->Command1); }, [] { key(Qt::Key_Space, {}, [] { return activeNow<Form1>(); }); },
+            {.heard = fixed({QStringLiteral("试题评判与分析")}),
+             .once = fixed({QStringLiteral("选择题得分：1分，做对试题1题，做错试题1题，未做试题18题")})});
+        row(
+            name("评判: Tab from a number to the next: its row in one stop").constData(),
+            [] { tabTo(form<Form1>()->Label3(1)); },
             [] {
-                pressOn(form<Form42>()->Label8, [] { return activeNow<Form15>(); });  // 交卷
-                pressOn(form<Form15>()->Command1, [] { return activeNow<Form1>(); }); // 确定
-                tabTo(form<Form1>()->Command1);
+                key(Qt::Key_Tab, {}, [] { return !form<Form1>()->Label3(1)->hasFocus(); });
+                QVERIFY2(form<Form1>()->Label3(2)->hasFocus(), "Tab did not go from one row to the next");
             },
-            [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); }, // 退出
+            {.heard = fixed({QStringLiteral("第2题"), QStringLiteral("选择题"), QStringLiteral("1分"),
+                             QStringLiteral("做错试题")}),
+             .once =
+                 [] {
+                     const QString key = store().Answer(2);
+                     const QString chosen = QStringLiteral("ABCD").mid((keyOption(2) + 1) % 4, 1);
+                     return QStringList{QStringLiteral("你选择的答案：") + chosen + QStringLiteral("，本题正确答案：") +
+                                        key};
+                 },
+             .never = {QStringLiteral("selected"), QStringLiteral("Text")}});
+        row(
+            name("评判: a number pressed says what the panes show").constData(), [] {},
+            [] {
+                key(Qt::Key_Space, {},
+                    [] { return form<Form1>()->Label3(2)->accessibleDescription() == QStringLiteral("当前试题"); });
+            },
+            {.once = [] { return QStringList{(QStringLiteral("第2题 ") + store().QuestionText(2)).simplified()}; }});
+        row(
+            name("退出 after the review: the mode chooser").constData(), [] { tabTo(form<Form1>()->Command1); },
+            [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); },
             {.heard = fixed({QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）")})});
     };
     loginBoxRows(QString());

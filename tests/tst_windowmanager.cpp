@@ -5,9 +5,10 @@
 // of the program left above the others once the analysis window is closed,
 // the windows kept out of the taskbar carrying the states that task bars
 // and pagers read, the others not, the exam start activating the exam
-// window once and the time bar never, and a box whose window another
-// program destroys closing. Skips, saying why, where Xvfb, openbox or xprop
-// cannot be started.
+// window once and the time bar never, the window that gets the keyboard
+// after a window of a run is closed activated once while the window manager
+// answers late, and a box whose window another program destroys closing.
+// Skips, saying why, where Xvfb, openbox or xprop cannot be started.
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -269,12 +271,14 @@ private Q_SLOTS:
             QSKIP(qPrintable(g_session->skipReason()));
         fake::Environment env;
         int examActivated = 0, barActivated = 0;
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* w) {
+        const auto counted = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* w) {
             if (w && isLoaded<Form16>() && w == form<Form16>()->windowHandle())
                 ++examActivated;
             if (w && isLoaded<Form42>() && w == form<Form42>()->windowHandle())
                 ++barActivated;
         });
+        // The counts live as long as the test.
+        const auto disconnect = qScopeGuard([counted] { QObject::disconnect(counted); });
         loginPage()->Show();
         for (int start = 1; start <= 20; ++start) {
             QTRY_VERIFY_WITH_TIMEOUT(form<Form12>()->isActiveWindow(), kWait);
@@ -338,6 +342,40 @@ private Q_SLOTS:
         QVERIFY(waitSettled(menu));
         fake::Environment::settle();
         QCOMPARE(env.application.quits, 0);
+    }
+
+    // A window of a run closed while the window manager answers late, as on
+    // a loaded machine: the window that the keyboard goes to is activated
+    // once, when the window manager gives it the focus, and not first on the
+    // program's own request and again when the focus comes (a screen reader
+    // says the title of each activation).
+    void keyboardHandedOnOnceWhenTheWindowManagerIsLate() {
+        if (!g_session->skipReason().isEmpty())
+            QSKIP(qPrintable(g_session->skipReason()));
+        fake::Environment env;
+        Form16* exam = trainingRun();
+        QTRY_VERIFY_WITH_TIMEOUT(exam->isActiveWindow(), kWait);
+        form<Form42>()->Label2_Click(); // 作答进度
+        Form15* view = form<Form15>();
+        QTRY_VERIFY_WITH_TIMEOUT(view->isActiveWindow(), kWait);
+        QStringList activated;
+        const auto counted = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* w) {
+            QString name = QStringLiteral("none");
+            for (const Form* f : Forms::loaded()) {
+                if (w && f->windowHandle() == w)
+                    name = QString::fromLatin1(f->metaObject()->className());
+            }
+            activated << name;
+        });
+        const auto disconnect = qScopeGuard([counted] { QObject::disconnect(counted); });
+        g_session->holdWindowManager(true);
+        view->close(); // the learner's Alt+F4, as the window manager passes it on
+        QTest::qWait(600);
+        g_session->holdWindowManager(false);
+        QTRY_VERIFY_WITH_TIMEOUT(exam->isActiveWindow(), kWait);
+        QTest::qWait(1500); // what the window manager still had to do
+        QVERIFY2(exam->isActiveWindow() && activated.count(QStringLiteral("Form16")) == 1,
+                 qPrintable(activated.join(QLatin1String(", "))));
     }
 
     void practiceUnderOpenbox() {

@@ -75,6 +75,7 @@ std::string wmName() {
 XSession::XSession(QSize screen, WindowManager wm) : m_wm(wm) { m_skip = start(screen); }
 
 XSession::~XSession() {
+    holdWindowManager(false);
     for (pid_t p : {m_windowManager, m_bus, m_server}) {
         if (p > 0) {
             ::kill(p, SIGTERM);
@@ -162,9 +163,15 @@ QString XSession::startWindowManager(WindowManager wm) {
 void XSession::stopWindowManager() {
     if (m_windowManager <= 0)
         return;
+    holdWindowManager(false);
     ::kill(m_windowManager, SIGTERM);
     ::waitpid(m_windowManager, nullptr, 0);
     m_windowManager = -1;
+}
+
+void XSession::holdWindowManager(bool held) {
+    if (m_windowManager > 0)
+        ::kill(m_windowManager, held ? SIGSTOP : SIGCONT);
 }
 
 QString XSession::replaceWindowManager(WindowManager wm) {

@@ -30,6 +30,11 @@ public:
     // the windows on screen; why it could not, or empty.
     QString replaceWindowManager(WindowManager wm);
     WindowManager windowManager() const { return m_wm; }
+    // Stops the window manager where it is (`held`) or lets it go on: while
+    // held it answers nothing, as a window manager on a loaded machine
+    // answers late; what the program asks for meanwhile waits for it. Let go
+    // at the latest when the window manager is ended.
+    void holdWindowManager(bool held);
 
 private:
     QString start(QSize screen);
