@@ -7,7 +7,8 @@
 // Form10, which stay loaded, hidden, through a run; reading either loads its
 // window when it is not loaded. Everything else of a run belongs to the
 // windows of the list: a new run unloads them all before it loads its set,
-// and every end unloads all of them but the one it shows next.
+// and every end unloads all of them but the one it shows next and the task
+// analysis, which the learner may still read.
 //
 // What kind of run it is has two sources on purpose, each read here only:
 // the start that began it (begunByExamStart()) decides the time bar, the
@@ -48,8 +49,8 @@ void startTraining();
 // window without any "试题分析", the answer pane loaded without "试题评析".
 void startExam();
 // The ends of a run. Each unloads every window of the run but the one it
-// shows next (mockexam::teardownList), the answer pane included, so that
-// nothing grades after the end.
+// shows next and the task analysis (mockexam::teardownList), the answer pane
+// included, so that nothing grades after the end.
 void endBySubmission();      // the progress view's "确定": the result sheet
 void endByTrainingExit();    // the time bar's "退出": the set chooser
 void endByResultSheetExit(); // the result sheet's "退出": the mode chooser
