@@ -4,7 +4,11 @@
 // window lost to another program. The rest of the window runtime has files
 // of its own: fitting.cpp (size, place and scroll area), ontopband.cpp (the
 // on-top band), endcheck.cpp (the end of the program), handlers.cpp (handler
-// scopes and dispatch) and activation.cpp (activations).
+// scopes and dispatch), activation.cpp (activations), screenevents.cpp (the
+// one reading of what comes on screen and goes), boxhost.cpp and
+// boxreturn.cpp (what a box gets from the runtime, and the keyboard given
+// back after it) and topstrip.cpp (the strip the time bar keeps at the
+// screen's top).
 #include "common/form.h"
 
 #include "common/accessibility.h"
