@@ -306,10 +306,18 @@ void reach(QWidget* control) {
     QVERIFY(control->hasFocus());
 }
 
-// The time bar made active, as the window manager does when the learner
-// moves the keyboard to it.
+// F6 (Shift+F6 `back`) typed where the keyboard is, in the active window:
+// the learner's way between the windows of a run.
+void pressF6(bool back = false) {
+    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(at);
+    QTest::keyClick(at, Qt::Key_F6, back ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+// The time bar reached from the exam window by F6, as the learner reaches it.
 void reachTimeBar() {
-    form<Form42>()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form<Form16>()));
+    pressF6();
     QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
 }
 
@@ -877,10 +885,7 @@ void AccessibilityTest::pageWordsAreHeard_data() {
     QTest::newRow("a task page") << Scene([] { examflow::startTraining(QStringLiteral("第1套")); })
                                  << Scene([] { form<Form16>()->Image14_Click(); })
                                  << QStringLiteral("^三、电子表格题（30分） 请在考生文件夹中完成作答.*$");
-    const auto reachBar = Scene([] {
-        form<Form42>()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
-    });
+    const auto reachBar = Scene([] { reachTimeBar(); });
     QTest::newRow("the time bar reached") << Scene([] {
         examflow::startExam(*g_env, 0.1);
         for (int i = 0; i < 3; ++i)
@@ -1410,23 +1415,21 @@ void AccessibilityTest::nothingSaidAgain_data() {
     }) << Scene([] {
         form<Form42>()->Label2_Click();
     }) << QStringList{QStringLiteral("试题总数：23，已答题数：1，未答题数：22。有 22 试题未作答，确认交卷？")};
-    // The window manager may hand the bar the activation twice for one reach.
+    // The learner back at the exam window by Shift+F6, then at the bar again by F6.
     const auto reachBarAgain = [](int ticks) {
         return Scene([ticks] {
-            form<Form16>()->activateWindow();
+            pressF6(true);
             QVERIFY(QTest::qWaitForWindowActive(form<Form16>()));
             for (int i = 0; i < ticks; ++i)
                 form<Form42>()->Timer2->fire();
-            form<Form42>()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
+            reachTimeBar();
         });
     };
     const auto barReached = Scene([] {
         examflow::startExam(*g_env, 0.1);
         QVERIFY(QTest::qWaitForWindowActive(form<Form16>()));
         fake::Environment::settle(); // the exam window's words told
-        form<Form42>()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form<Form42>()));
+        reachTimeBar();
     });
     QTest::newRow("the time bar reached again at the time it told: nothing")
         << barReached << reachBarAgain(0) << QStringList();
