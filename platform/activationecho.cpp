@@ -1,14 +1,11 @@
 #include "platform/activationecho.h"
 
+#include "platform/x11.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QObject>
-
-#include <cstdlib>
-#include <cstring>
-
-#include <xcb/xcb.h>
 
 namespace activationecho {
 
@@ -42,21 +39,14 @@ private:
 
 void install() {
     static bool installed = false;
-    if (installed || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = installed ? nullptr : x11::connection();
     if (!c)
         return;
-    static const char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    if (atom == XCB_ATOM_NONE)
+    const xcb_atom_t activeWindow = x11::atom(c, "_NET_ACTIVE_WINDOW");
+    if (activeWindow == XCB_ATOM_NONE)
         return;
     installed = true;
-    qGuiApp->installNativeEventFilter(new Filter(atom, qGuiApp));
+    qGuiApp->installNativeEventFilter(new Filter(activeWindow, qGuiApp));
 }
 
 } // namespace activationecho

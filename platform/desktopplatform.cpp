@@ -2,8 +2,8 @@
 #include "platform/boxtext.h"
 #include "platform/drivec.h"
 #include "platform/platform.h"
+#include "platform/x11.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,25 +13,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTextLayout>
 #include <QTime>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformwindow.h>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -67,79 +63,6 @@ BoxHost& boxHost() {
     static NoBoxHost none;
     return g_boxHost ? *g_boxHost : none;
 }
-
-// The text of a message box, wrapped at the ends of words, and within a word
-// only where the word alone is longer than a line (a long number): Qt's own
-// label of a message box wraps at the ends of words alone, and a word longer
-// than a line makes the box as wide as a small screen and is cut at its
-// edge. Lines are as long as Qt's box makes them before it wraps (half the
-// screen, 500 pixels at most); the text stands beside the icon, centred on
-// it, as Qt's does.
-class BoxText final : public QLabel {
-public:
-    explicit BoxText(const QLabel* model) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-        setContentsMargins(model->contentsMargins());
-        m_indent = qMax(0, model->indent());
-        setText(model->text());
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return extra().height() + lines(lineRoom(width)).height(); }
-    QSize sizeHint() const override { return minimumSizeHint(); }
-    QSize minimumSizeHint() const override {
-        const QScreen* s = screen();
-        const int longest = s ? qMin(s->availableGeometry().width() / 2, 500) : 500;
-        const int width = qMin(lines(QWIDGETSIZE_MAX).width(), longest);
-        return QSize(width + extra().width(), heightForWidth(width + extra().width()));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(palette().color(foregroundRole()));
-        QTextLayout layout;
-        const QRect r = contentsRect().adjusted(m_indent, 0, 0, 0);
-        const QSize size = lines(r.width(), &layout);
-        layout.draw(&p, QPointF(r.left(), r.top() + qMax(0, (r.height() - size.height()) / 2)));
-    }
-
-private:
-    QSize extra() const {
-        const QMargins m = contentsMargins();
-        return QSize(m.left() + m.right() + m_indent, m.top() + m.bottom());
-    }
-    int lineRoom(int width) const { return qMax(1, width - extra().width()); }
-
-    // The text laid out in lines of `width` pixels at most: the width of its
-    // longest line and its height.
-    QSize lines(int width, QTextLayout* into = nullptr) const {
-        QTextLayout own;
-        QTextLayout& layout = into ? *into : own;
-        QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTextDirection(layoutDirection());
-        QString shown = text();
-        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        layout.setText(shown);
-        layout.setFont(font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        qreal height = 0;
-        qreal longest = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-            longest = qMax(longest, line.naturalTextWidth());
-        }
-        layout.endLayout();
-        return QSize(int(std::ceil(longest)), int(std::ceil(height)));
-    }
-
-    int m_indent = 0;
-};
 
 // A message box that comes up centred on the window it was opened for, above
 // every window of the program (the always-on-top ones included), wide
@@ -194,7 +117,7 @@ private:
             return;
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(index, &row, &column, &rows, &columns);
-        m_text = new BoxText(label);
+        m_text = new boxtext::BoxText(label);
         grid->addWidget(m_text, row, column, rows, columns);
         m_text->show();
         label->hide();
@@ -208,7 +131,7 @@ private:
 
     QPointer<QWidget> m_owner;
     QString m_whole;
-    BoxText* m_text = nullptr;
+    boxtext::BoxText* m_text = nullptr;
 };
 
 class DesktopMessageBoxes final : public MessageBoxes {
@@ -475,20 +398,6 @@ public:
     }
 };
 
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-// The X server's connection where the program runs on X11, else null.
-xcb_connection_t* xConnection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return QGuiApplication::platformName() == QLatin1String("xcb") && x11 ? x11->connection() : nullptr;
-}
-
 // Keeps a window out of task bars and pagers on X11 with the states
 // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER. The window
 // manager reads a window's states when it takes the window on, and drops
@@ -523,13 +432,13 @@ private:
     // Adds the states to the unmapped window's _NET_WM_STATE, keeping those
     // that are there (Qt adds its own to them when it maps the window).
     void setBeforeMap() {
-        xcb_connection_t* c = xConnection();
+        xcb_connection_t* c = x11::connection();
         const xcb_window_t window = xWindow();
         if (!c || !window)
             return;
-        const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-        const xcb_atom_t skip[2] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                    internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+        const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
+        const xcb_atom_t skip[2] = {x11::atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                    x11::atom(c, "_NET_WM_STATE_SKIP_PAGER")};
         if (!state || !skip[0] || !skip[1])
             return;
         std::vector<xcb_atom_t> atoms;
@@ -553,7 +462,7 @@ private:
     // Asks the window manager to add the states to the shown window
     // (_NET_WM_STATE_ADD, from a normal application).
     void askWindowManager() {
-        xcb_connection_t* c = xConnection();
+        xcb_connection_t* c = x11::connection();
         const xcb_window_t window = xWindow();
         if (!c || !window || !m_window->isVisible())
             return;
@@ -561,10 +470,10 @@ private:
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = window;
-        event.type = internAtom(c, "_NET_WM_STATE");
+        event.type = x11::atom(c, "_NET_WM_STATE");
         event.data.data32[0] = 1;
-        event.data.data32[1] = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-        event.data.data32[2] = internAtom(c, "_NET_WM_STATE_SKIP_PAGER");
+        event.data.data32[1] = x11::atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+        event.data.data32[2] = x11::atom(c, "_NET_WM_STATE_SKIP_PAGER");
         event.data.data32[3] = 1;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -664,12 +573,12 @@ public:
     }
 
     void reserveTop(QWidget* w, const QRect& strip) override {
-        xcb_connection_t* c = xConnection();
+        xcb_connection_t* c = x11::connection();
         if (!c || !w || !w->windowHandle())
             return;
         const auto window = xcb_window_t(w->winId());
-        const xcb_atom_t partial = internAtom(c, "_NET_WM_STRUT_PARTIAL");
-        const xcb_atom_t strut = internAtom(c, "_NET_WM_STRUT");
+        const xcb_atom_t partial = x11::atom(c, "_NET_WM_STRUT_PARTIAL");
+        const xcb_atom_t strut = x11::atom(c, "_NET_WM_STRUT");
         if (!partial || !strut)
             return;
         if (strip.isEmpty()) {
@@ -704,59 +613,6 @@ private:
         if (QWindow* handle = w->windowHandle())
             handle->setFlags(flags);
     }
-};
-
-// Learns from the X server which of the program's windows another program
-// destroyed: the server tells the program with a DestroyNotify for a window
-// that Qt still has (Qt's own destroys come after Qt has let the window go).
-// Qt itself reports nothing but the unmap that comes first, as an exposure
-// with nothing exposed, as for a minimised window, and the window stays
-// shown to Qt; Qt's requests on it fail quietly until it lets it go.
-class LossWatch final : public QAbstractNativeEventFilter {
-public:
-    static LossWatch& instance() {
-        static LossWatch* watch = new LossWatch; // lives as long as the application
-        return *watch;
-    }
-
-    void setLost(std::function<void(QWidget*)> lost) {
-        m_lost = std::move(lost);
-        if (!m_installed && QCoreApplication::instance()) {
-            QCoreApplication::instance()->installNativeEventFilter(this);
-            m_installed = true;
-        }
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t" || !message)
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
-            return false;
-        const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
-        QWidget* w = QWidget::find(WId(window));
-        if (!w || !w->isWindow() || !holds(w, window))
-            return false;
-        // After the event, and only while Qt still holds that window: the
-        // program's code may do anything.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this, w = QPointer<QWidget>(w), window] {
-                if (w && holds(w, window) && m_lost)
-                    m_lost(w);
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    static bool holds(const QWidget* w, xcb_window_t window) {
-        const QWindow* handle = w->windowHandle();
-        return handle && handle->handle() && handle->handle()->winId() == WId(window);
-    }
-
-    std::function<void(QWidget*)> m_lost;
-    bool m_installed = false;
 };
 
 class ClockRandom final : public Random {
@@ -832,11 +688,6 @@ void installBoxHost(BoxHost* host) { g_boxHost = host; }
 std::unique_ptr<WindowPlacement> desktopPlacement() { return std::make_unique<DesktopPlacement>(); }
 
 std::unique_ptr<Menus> desktopMenus() { return std::make_unique<DesktopMenus>(); }
-
-void watchWindowsLost(std::function<void(QWidget*)> lost) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        LossWatch::instance().setLost(std::move(lost));
-}
 
 Services& services() {
     Services& s = current();
