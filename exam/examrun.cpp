@@ -204,7 +204,6 @@ void showProgress() {
 void showAnswered(Label* number, Shape* circle) {
     number->setForeColor(kAnsweredFore);
     number->setBackColor(kAnsweredBack);
-    number->setAccessibleDescription(answeredWords(true));
     circle->setFillStyle(Shape::Solid);
     circle->setFillColor(kAnsweredBack);
 }

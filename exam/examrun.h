@@ -69,7 +69,8 @@ void showProgress();
 
 // The four settings that mark a number answered: red on green, the circle
 // solid green. The progress view's AnsweredMarker and the answer pane's card
-// use the same.
+// use the same; each window tells the mark in words itself (the view in a
+// number's name, the card in its description).
 void showAnswered(Label* number, Shape* circle);
 // AnsweredMarker n (1 to 23) on the progress view.
 void markAnswered(int n);

@@ -72,7 +72,6 @@ Form15::Form15() {
         // The mark in words: the number is read with it, and not by its
         // colour alone.
         number->setAccessibleName(markedNumber(n, false));
-        number->setAccessibleDescription(mockexam::answeredWords(false));
         Label3.add(n, number);
     }
 

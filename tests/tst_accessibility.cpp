@@ -990,6 +990,16 @@ void AccessibilityTest::answerCardStatusInWords() {
     sheet->Label3(22)->click();
     QCOMPARE(highlighted(22), QStringLiteral("当前试题"));
     QCOMPARE(highlighted(1), QString());
+
+    // The progress view reads each number with its mark, once: in its name.
+    Form15* view = form<Form15>();
+    const auto read = [view](int n) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view->Label3(n));
+        return a->text(QAccessible::Name) + QLatin1Char('|') + a->text(QAccessible::Description);
+    };
+    QCOMPARE(read(1), QStringLiteral("1 已作答|"));
+    QCOMPARE(read(5), QStringLiteral("5 未作答|"));
+    QCOMPARE(read(23), QStringLiteral("23 未作答|"));
 }
 
 void AccessibilityTest::tabOrderFollowsTheScreen_data() {
