@@ -4,9 +4,11 @@
 #include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/form.h"
+#include "exam/form10.h"
 #include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/form42.h"
+#include "exam/form43.h"
 #include "shell/form9.h"
 #include "shell/tipboxes.h"
 
@@ -57,7 +59,7 @@ bool moveFrom(const QWidget* from, bool forward, bool left = false) {
     return true;
 }
 
-bool inRun(const QWidget* window) {
+bool inCycle(const QWidget* window) {
     for (const QWidget* w : windows()) {
         if (w && w == window)
             return true;
@@ -77,14 +79,14 @@ protected:
             if (key->key() != Qt::Key_F6 || (mods != Qt::NoModifier && mods != Qt::ShiftModifier))
                 return false;
             QWidget* window = QApplication::activeWindow();
-            if (!window || !inRun(window) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            if (!window || !inCycle(window) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
                 return false;
             moveFrom(window, mods == Qt::NoModifier);
             return true; // nothing else acts on F6, also where no other window is on screen
         }
         if (e->type() == QEvent::Close && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->isActiveWindow() && inRun(window))
+            if (window->isWindow() && window->isActiveWindow() && inCycle(window))
                 closing(window);
         }
         return false;
@@ -112,8 +114,8 @@ private:
 } // namespace
 
 std::vector<QWidget*> windows() {
-    return {loaded<Form16>(), loaded<Form42>(), loaded<Form20>(), loaded<Form9>(),
-            loaded<Form31>(), loaded<Form15>(), loaded<Form17>(), loaded<Form1>()};
+    return {loaded<Form16>(), loaded<Form42>(), loaded<Form20>(), loaded<Form9>(),  loaded<Form31>(),
+            loaded<Form15>(), loaded<Form17>(), loaded<Form1>(),  loaded<Form10>(), loaded<Form43>()};
 }
 
 void install() {

@@ -3,9 +3,11 @@
 // with them out of the window managers' Alt+Tab, so a learner who works by
 // keys reaches them here: F6 in any window of the run activates the next
 // window of the run that is on screen, in a fixed order and round, Shift+F6
-// the one before. A window of the run that the learner closes (Alt+F4) and
-// that chose no window to go to hands the keyboard on in the same way, so
-// that the time bar left alone on screen still has it.
+// the one before. The set chooser and the mode chooser, where a run ends,
+// are in the round too: the analysis windows that outlive a run stay in
+// reach from there. A window of the round that the learner closes (Alt+F4)
+// and that chose no window to go to hands the keyboard on in the same way,
+// so that the time bar left alone on screen still has it.
 //
 // One application-wide event filter is the owner of both; a run's start
 // installs it.
@@ -23,9 +25,10 @@ namespace windowcycle {
 // on screen other than `from` is found.
 int next(const std::vector<bool>& onScreen, int from, bool forward);
 
-// The loaded windows of a run in F6 order (the exam window, the time bar,
-// the answer pane, the analysis windows, the progress view, the alarm, the
-// result sheet); a window not loaded is null.
+// The loaded windows of the round in F6 order (the exam window, the time
+// bar, the answer pane, the analysis windows, the progress view, the alarm,
+// the result sheet, the set chooser, the mode chooser); a window not loaded
+// is null.
 std::vector<QWidget*> windows();
 
 // Installs the filter once.

@@ -110,6 +110,7 @@ private Q_SLOTS:
     void windowCycleOrder_data();
     void windowCycleOrder();
     void f6AndTheClosedExamWindow();
+    void f6ReachesWhatARunLeftOpen();
     void lockScreen_data();
     void lockScreen();
     void lockScreenPasswordSetting();
@@ -911,6 +912,31 @@ void ExamRunTest::f6AndTheClosedExamWindow() {
     QTRY_VERIFY(bar->isActiveWindow());
     QTest::keyClick(bar->focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
     QTRY_VERIFY(progress->isActiveWindow());
+}
+
+// The task analysis outlives a run and is kept out of Alt+Tab: from the set
+// chooser that the training exit shows, F6 reaches it, and F6 there goes
+// back to the chooser.
+void ExamRunTest::f6ReachesWhatARunLeftOpen() {
+    fake::Environment env;
+    startTraining(QStringLiteral("第1套"));
+    Form16* exam = form<Form16>();
+    QTRY_VERIFY(exam->isActiveWindow());
+    exam->Command4_Click(1); // 试题分析
+    Form31* analysis = form<Form31>();
+    QTRY_VERIFY(analysis->isActiveWindow());
+    QTest::keyClick(analysis->focusWidget() ? analysis->focusWidget() : analysis, Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_VERIFY(form<Form42>()->isActiveWindow());
+    QTest::keyClick(form<Form42>()->Label8, Qt::Key_Space); // 退出
+    Form10* chooser = form<Form10>();
+    QTRY_VERIFY(chooser->isActiveWindow());
+    QVERIFY(!isLoaded<Form42>() && analysis->isVisible());
+    QTest::keyClick(chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_F6);
+    QTRY_VERIFY(analysis->isActiveWindow());
+    QTest::keyClick(analysis->focusWidget() ? analysis->focusWidget() : analysis, Qt::Key_F6);
+    QTRY_VERIFY(chooser->isActiveWindow());
+    QTest::keyClick(chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_VERIFY(analysis->isActiveWindow());
 }
 
 void ExamRunTest::lockScreen_data() {
