@@ -9,6 +9,7 @@
 #include "common/topstrip.h"
 #include "platform/framemargins.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -200,6 +201,16 @@ void Form::enterScrollArea() {
     m_scroller->setGeometry(rect());
     m_scroller->show();
     moveControls(controls, m_surface);
+    // The scroll area follows Tab by itself; the focus put on a control in
+    // any other way (a window's first focus, the focus given back after a
+    // box) is brought into sight here, so that the learner sees the control
+    // that the keys act on.
+    connect(qApp, &QApplication::focusChanged, m_scroller, [this](QWidget*, QWidget* now) { keepFocusInSight(now); });
+}
+
+void Form::keepFocusInSight(QWidget* focus) {
+    if (m_scroller && focus && m_surface->isAncestorOf(focus))
+        m_scroller->ensureWidgetVisible(focus, 0, 0);
 }
 
 void Form::leaveScrollArea() {
@@ -221,15 +232,15 @@ void Form::leaveScrollArea() {
 void Form::bringIntoSight() {
     if (!m_keepInSight || !m_scroller || !isVisible())
         return;
-    const QRect r = firstInSight();
-    if (r.isEmpty())
-        return;
-    // Wholly in sight where it fits, else from its start.
-    const auto scroll = [](QScrollBar* bar, int start, int length, int page) {
-        bar->setValue(length <= page ? qBound(start + length - page, bar->value(), start) : start);
-    };
-    scroll(m_scroller->horizontalScrollBar(), r.left(), r.width(), m_scroller->viewport()->width());
-    scroll(m_scroller->verticalScrollBar(), r.top(), r.height(), m_scroller->viewport()->height());
+    if (const QRect r = firstInSight(); !r.isEmpty()) {
+        // Wholly in sight where it fits, else from its start.
+        const auto scroll = [](QScrollBar* bar, int start, int length, int page) {
+            bar->setValue(length <= page ? qBound(start + length - page, bar->value(), start) : start);
+        };
+        scroll(m_scroller->horizontalScrollBar(), r.left(), r.width(), m_scroller->viewport()->width());
+        scroll(m_scroller->verticalScrollBar(), r.top(), r.height(), m_scroller->viewport()->height());
+    }
+    keepFocusInSight(focusWidget());
 }
 
 void Form::fitScrollArea() {

@@ -177,8 +177,10 @@ private:
     // Shows `shown` of the client area: all of it without a scroll area, or
     // less in one that holds every control at its design place.
     void showClient(QSize shown);
-    // Scrolls firstInSight() into sight.
+    // Scrolls firstInSight() into sight, then the control with the focus.
     void bringIntoSight();
+    // Scrolls the control `focus` into sight where it is in the scroll area.
+    void keepFocusInSight(QWidget* focus);
     void enterScrollArea();
     void leaveScrollArea();
     // The scroll area, if any, takes the window's new size.

@@ -211,8 +211,16 @@ private Q_SLOTS:
         // fits across.
         if (scroller && design.width() <= screen.width())
             QVERIFY2(!scroller->horizontalScrollBar()->isVisible(), qPrintable(QDebug::toString(design)));
-        // Every control wholly in sight, where need be once scrolled to.
         QWidget* holder = scroller ? scroller->widget() : w;
+        // The control that the keys act on as the window comes up is in
+        // sight (the rules page's "已阅读" lies below what a short screen
+        // shows first).
+        QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 5000);
+        if (QWidget* focus = w->focusWidget(); scroller && focus && holder->isAncestorOf(focus))
+            QTRY_VERIFY2_WITH_TIMEOUT(scroller->viewport()->rect().intersects(
+                                          QRect(focus->mapTo(scroller->viewport(), QPoint()), focus->size())),
+                                      qPrintable(named(focus)), 5000);
+        // Every control wholly in sight, where need be once scrolled to.
         const QList<QWidget*> all = controls(w, holder);
         QVERIFY(all.size() >= 3);
         for (QWidget* c : all) {
