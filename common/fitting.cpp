@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // Window managers frame tool windows and windows of a fixed size
@@ -205,7 +207,16 @@ void Form::enterScrollArea() {
     // any other way (a window's first focus, the focus given back after a
     // box) is brought into sight here, so that the learner sees the control
     // that the keys act on.
-    connect(qApp, &QApplication::focusChanged, m_scroller, [this](QWidget*, QWidget* now) { keepFocusInSight(now); });
+    // One watch for every window; a window being destroyed is no Form any
+    // more, and is passed by.
+    static const bool watching = [] {
+        connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (auto* f = now ? qobject_cast<Form*>(now->window()) : nullptr)
+                f->keepFocusInSight(now);
+        });
+        return true;
+    }();
+    Q_UNUSED(watching);
 }
 
 void Form::keepFocusInSight(QWidget* focus) {
@@ -217,9 +228,8 @@ void Form::leaveScrollArea() {
     if (!m_scroller)
         return;
     moveControls(controlsOf(m_surface), this);
-    delete m_scroller;
-    m_scroller = nullptr;
     m_surface = nullptr;
+    delete std::exchange(m_scroller, nullptr); // no longer the window's while it goes
     if (m_fixedSize)
         setFixedSize(m_designSize);
     else
