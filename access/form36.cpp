@@ -160,9 +160,9 @@ void Form36::Command4_Click() {
 }
 
 void Form36::Command5_Click() {
+    form<Form10>()->Show();
     Hide();
     Unload();
-    form<Form10>()->Show();
 }
 
 void Form36::showNotice() {

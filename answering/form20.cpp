@@ -160,9 +160,9 @@ void Form20::Command1_Click() { form<Form9>()->Show(); }
 // The end of the choice questions: back to the exam window.
 void Form20::Image3_Click() {
     store().CurrentChoice = 0;
+    form<Form16>()->Show();
     Hide();
     Unload();
-    form<Form16>()->Show();
 }
 
 void Form20::clearPane() {

@@ -45,6 +45,9 @@ protected:
     void Form_Load() override;
     // Closing the pane is its end hot spot.
     void closeBox() override { Image3_Click(); }
+    // Destroyed by another program, the pane closes as its end hot spot
+    // closes it: the exam window is back, the time bar's "隐藏试题" true to it.
+    void lostFromOutside() override { Image3_Click(); }
 
 public:
     // The options and the buttons stay in sight of a window opened beside.

@@ -19,6 +19,7 @@ public:
         return runtime::placementArea(screen).marginsRemoved(placement::estimatedFrame()).size();
     }
     void centreOn(QWidget* box, const QWidget* window) override { runtime::centreOn(box, window); }
+    void closing(QWidget* box, QWidget* window) override { runtime::handOver(box, window); }
 
 private:
     class ScopeHold final : public Hold {

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
@@ -21,39 +20,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Hide || !watched->isWidgetType())
             return false;
-        auto* box = static_cast<QWidget*>(watched);
-        if (!box->isWindow() || !(qobject_cast<QDialog*>(box) || qobject_cast<QMenu*>(box)))
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || !menu->isWindow())
             return false;
-        if (QWidget* owner = runtime::boxOwner(box))
-            closed(owner, qobject_cast<QMenu*>(box) != nullptr);
+        if (QWidget* owner = runtime::boxOwner(menu))
+            closed(owner);
         return false;
     }
 
 private:
-    // After the event that closed the box, and so after the handler that
-    // waited for it.
-    void closed(QWidget* owner, bool isMenu) {
-        const quint64 before = runtime::activationRequests();
+    // After the event that closed the menu, and so after the handler of the
+    // item chosen.
+    void closed(QWidget* owner) {
         QMetaObject::invokeMethod(
             this,
-            [owner = QPointer<QWidget>(owner), before, isMenu] {
-                const auto* form = qobject_cast<const Form*>(owner.data());
-                if (!form || !form->Loaded() || !form->isVisible() || form->isMinimized())
-                    return;
-                if (runtime::activationRequests() != before || QApplication::activeModalWidget() ||
+            [owner = QPointer<QWidget>(owner)] {
+                if (!owner || QApplication::activeWindow() != owner || QApplication::activeModalWidget() ||
                     QApplication::activePopupWidget())
                     return;
-                if (QApplication::activeWindow() == owner) {
-                    // A menu leaves the window active and its focus where it
-                    // was, which Qt does not tell again: a screen reader that
-                    // followed the menu learns where the learner is.
-                    if (QWidget* focus = owner->focusWidget(); focus && isMenu) {
-                        QAccessibleEvent back(focus, QAccessible::Focus);
-                        QAccessible::updateAccessibility(&back);
-                    }
-                    return;
+                if (QWidget* focus = owner->focusWidget()) {
+                    QAccessibleEvent back(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&back);
                 }
-                runtime::activateAfterLeaving(owner);
             },
             Qt::QueuedConnection);
     }

@@ -78,17 +78,28 @@ void Form::Show() {
     if (!isVisible()) {
         Form* opener = Forms::runningHandlerWindow();
         placeWhenShown(opener != this ? opener : nullptr);
+        if (!opener)
+            opener = qobject_cast<Form*>(QApplication::activeWindow());
+        m_opener = opener != this ? opener : nullptr;
         OnTopBand::comingUp(this);
     }
     show();
     if (isMinimized())
         showNormal();
     // A window that comes up beside the one the learner works in (the time
-    // bar) leaves the keyboard where it is.
-    if (testAttribute(Qt::WA_ShowWithoutActivating))
+    // bar) leaves the keyboard where it is; so does a window that comes up
+    // while the learner works in another program (the alarm, the end of the
+    // time).
+    if (testAttribute(Qt::WA_ShowWithoutActivating) || runtime::leavesTheKeyboardElsewhere(this))
         raise();
     else
         runtime::activate(this);
+}
+
+void Form::setVisible(bool visible) {
+    if (!visible && isVisible() && !m_quietly)
+        runtime::handOver(this, runtime::nextInReach(this));
+    QWidget::setVisible(visible);
 }
 
 void Form::showEvent(QShowEvent* e) {
@@ -276,6 +287,8 @@ void Forms::unloadAll() {
         if (f && f->m_busy == 0)
             delete f;
     }
+    for (const Entry& e : r)
+        e.form->m_quietly = true;
     for (const Entry& e : r) {
         discard(e.form);
         if (e.form->m_busy == 0)
@@ -322,12 +335,16 @@ QWidget* boxOwner(const QWidget* box) {
 // A window that another program destroyed is closed as far as the screen
 // goes: a window of the program is hidden, with no handler of it run (its
 // close box may end a run, which only the learner may do), and Qt lets its
-// window go, so that its next show makes a new one; a box or a menu closes
-// (a box with its escape button). The end check then counts what is left.
+// window go, so that its next show makes a new one; then the window does
+// what it does when lost (lostFromOutside). A box or a menu closes (a box
+// with its escape button). The end check then counts what is left.
 void Forms::windowLost(QWidget* w) {
     if (auto* f = qobject_cast<Form*>(w)) {
+        f->m_quietly = true;
         f->hide();
         f->destroy();
+        f->m_quietly = false;
+        runtime::dispatch(f, [f] { f->lostFromOutside(); });
     } else {
         w->close();
         if (QWindow* handle = w->windowHandle())

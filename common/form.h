@@ -78,6 +78,12 @@ public:
     // Unloads this window (see the rules above).
     void Unload();
 
+    // The window whose handler showed this one last as it came up (for a
+    // window shown by no handler, the one that had the keyboard then), while
+    // it is loaded: the keyboard goes back there when this one leaves the
+    // screen without choosing (runtime::nextInReach).
+    Form* opener() const { return m_opener && m_opener->Loaded() ? m_opener.data() : nullptr; }
+
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }
 
@@ -124,6 +130,10 @@ public:
 protected:
     // The title-bar close box. Default: unload the window.
     virtual void closeBox() { Unload(); }
+    // Once another program has destroyed the window's window (it is hidden
+    // by then, none of its handlers run): by default nothing more; a window
+    // that may not be lost comes back here.
+    virtual void lostFromOutside() {}
     void closeEvent(QCloseEvent* e) override;
 
     // From now until it is unloaded the window stays on top of all others.
@@ -138,6 +148,9 @@ protected:
     QRect clientRect() const;
 
     bool event(QEvent* e) override;
+    // A window with the keyboard that the program hides hands the keyboard
+    // on first (runtime::handOver), unless the action that hides it chose.
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -195,6 +208,8 @@ private:
     OnTop m_onTop = OnTop::No;
     OnTopKind m_onTopKind = OnTopKind::LiftsWindowsBelow;
     QPointer<Form> m_liftedBy; // the window that is the reason of the lift
+    QPointer<Form> m_opener;   // see opener()
+    bool m_quietly = false;    // leaving hands nothing on: lost to another program, or the end
     bool m_besideOpener = false;
     QScrollArea* m_scroller = nullptr; // while the window is too big for the screen
     bool m_keepInSight = false;        // firstInSight() as the scroll area changes size, until the learner scrolls
@@ -247,12 +262,29 @@ QWidget* boxOwner(const QWidget* box);
 // on after an event can tell whether the event chose a window itself.
 void activate(QWidget* window);
 quint64 activationRequests();
-// Activates `window` for a window that went from the screen (a closed box,
-// a closed window): some window managers make their own choice after such a
-// window a moment later and leave no window active, so for a short while
-// the request is made again whenever the activation goes to no window while
-// the program asked for no other.
-void activateAfterLeaving(QWidget* window);
+// Whether the window system says that another program has the keyboard:
+// the program then asks for it on no account, since the learner is there.
+bool keyboardElsewhere();
+// Whether the window `comingUp` comes up without asking for the keyboard:
+// another program has it, and what the program does now is no answer to
+// the learner in it (it asked for no window yet, and the program has a
+// window on screen: one with none is starting).
+bool leavesTheKeyboardElsewhere(const QWidget* comingUp);
+// Hands the keyboard from `leaving`, a window or box that is about to leave
+// the screen, to `to`: asked for before `leaving` goes, so that the window
+// manager, which chooses a window itself when the active one goes, never
+// passes it through another program's window. Only where `leaving` has the
+// keyboard, the action that makes it leave asked for no other window, and
+// no other program has the keyboard. Where a window manager then takes the
+// activation to no window, it is asked for once more for a short while.
+void handOver(QWidget* leaving, QWidget* to);
+// The window that gets the keyboard when `leaving` goes from the screen
+// without choosing: the window that opened it, if on screen, else the one
+// that the rule set below names, else none (the window manager chooses).
+QWidget* nextInReach(QWidget* leaving);
+// The rule for the windows whose opener is no longer on screen (a run's
+// windows: the next window of the run on screen); null returns none.
+void setNextInReach(std::function<QWidget*(QWidget*)> next);
 
 // Frames and places (fitting.cpp; aboveAllFrames: ontopband.cpp).
 // The frame margins of a window: the window manager's once it has shown the

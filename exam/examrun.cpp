@@ -18,6 +18,8 @@
 #include "shell/form9.h"
 #include "shell/tipboxes.h"
 
+#include <QApplication>
+
 namespace examrun {
 
 using namespace mockexam;
@@ -81,8 +83,51 @@ void unloadWindow(RunWindow w) {
     }
 }
 
+QWidget* loadedWindow(RunWindow w) {
+    switch (w) {
+    case RunWindow::ProgressView:
+        return isLoaded<Form15>() ? form<Form15>() : nullptr;
+    case RunWindow::ExamWindow:
+        return isLoaded<Form16>() ? form<Form16>() : nullptr;
+    case RunWindow::ChoiceHolder:
+        return isLoaded<Form21>() ? form<Form21>() : nullptr;
+    case RunWindow::TimeBar:
+        return isLoaded<Form42>() ? form<Form42>() : nullptr;
+    case RunWindow::TaskHolder:
+        return isLoaded<Form24>() ? form<Form24>() : nullptr;
+    case RunWindow::AnswerPane:
+        return isLoaded<Form20>() ? form<Form20>() : nullptr;
+    case RunWindow::ResultSheet:
+        return isLoaded<Form1>() ? form<Form1>() : nullptr;
+    case RunWindow::TaskAnalysis:
+        return isLoaded<Form31>() ? form<Form31>() : nullptr;
+    case RunWindow::Alarm:
+        return isLoaded<Form17>() ? form<Form17>() : nullptr;
+    }
+    return nullptr;
+}
+
 void teardown(End end) {
     for (RunWindow w : teardownList(end))
+        unloadWindow(w);
+}
+
+// An end that goes on to the window `next` loads (after the others went,
+// since its load may read what they leave): the windows of the end's list
+// go, but the one the learner works in, which goes once the next is up and
+// asked for, so that the keyboard passes from the one to the other and
+// through no window of another program.
+template <class Next> void endInto(End end) {
+    const QWidget* withKeyboard = QApplication::activeWindow();
+    std::vector<RunWindow> last;
+    for (RunWindow w : teardownList(end)) {
+        if (withKeyboard && loadedWindow(w) == withKeyboard)
+            last.push_back(w);
+        else
+            unloadWindow(w);
+    }
+    form<Next>()->Show();
+    for (RunWindow w : last)
         unloadWindow(w);
 }
 
@@ -155,24 +200,18 @@ void startExam() {
     form<Form20>()->Command1->setVisible(false);
 }
 
-void endBySubmission() {
-    teardown(End::Submission);
-    form<Form1>()->Show();
-}
+void endBySubmission() { endInto<Form1>(End::Submission); }
 
-void endByTrainingExit() {
-    teardown(End::TrainingExit);
-    form<Form10>()->Show();
-}
+void endByTrainingExit() { endInto<Form10>(End::TrainingExit); }
 
 void endByResultSheetExit() {
     store().CurrentChoice = 0;
+    teardown(End::ResultSheetExit);
+    form<Form43>()->Show();
     if (isLoaded<Form1>()) {
         form<Form1>()->Hide();
         unload<Form1>();
     }
-    teardown(End::ResultSheetExit);
-    form<Form43>()->Show();
 }
 
 void timeUp(QWidget* bar) {

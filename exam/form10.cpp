@@ -77,9 +77,9 @@ void Form10::Form_Load() {
 }
 
 void Form10::Command1_Click() {
+    form<Form43>()->Show();
     Hide();
     Unload();
-    form<Form43>()->Show();
 }
 
 // The training start.

@@ -51,6 +51,10 @@ protected:
     void Form_Load() override;
     // The bar has no close box; a close request acts as its last button.
     void closeBox() override { Label8_Click(); }
+    // The learner cannot close the bar, and a run has no end without it:
+    // destroyed by another program, it is made anew at once as it was (its
+    // time, its buttons' captions, its strip).
+    void lostFromOutside() override { Show(); }
     // Where the screen is too narrow for the bar: the clock and the buttons.
     QRect firstInSight() const override;
     // Reached by the keyboard while the countdown runs, the bar tells the

@@ -44,9 +44,9 @@ void Form44::Command1_Click() {
 }
 
 void Form44::Command3_Click() {
+    form<Form43>()->Show();
     Hide();
     Unload();
-    form<Form43>()->Show();
 }
 
 void Form44::Timer1_Timer() {

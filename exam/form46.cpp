@@ -90,7 +90,7 @@ void Form46::Command1_Click() {
         Text1->setFocus();
         return;
     }
+    form<Form42>()->Show();
     Hide();
     Unload();
-    form<Form42>()->Show();
 }

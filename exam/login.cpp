@@ -63,9 +63,9 @@ void Form12::showEvent(QShowEvent* e) {
 }
 
 void Form12::Image4_Click() {
+    form<Form43>()->Show();
     Hide();
     Unload();
-    form<Form43>()->Show();
 }
 
 void Form12::Image5_Click() {
@@ -146,9 +146,9 @@ void Form13::showEvent(QShowEvent* e) {
 }
 
 void Form13::Image2_Click() {
+    form<Form43>()->Show();
     Hide();
     Unload();
-    form<Form43>()->Show();
 }
 
 void Form13::Image3_Click() {
@@ -157,10 +157,10 @@ void Form13::Image3_Click() {
 }
 
 void Form13::Image4_Click() {
-    Hide();
-    Unload();
     form<Form14>()->Timer1->setEnabled(true);
     form<Form14>()->Show();
+    Hide();
+    Unload();
 }
 
 // ---- Form14: the examinee rules ----------------------------------------------------
@@ -199,9 +199,9 @@ void Form14::Timer1_Timer() {
 }
 
 void Form14::Image4_Click() {
+    form<Form43>()->Show();
     Hide();
     Unload();
-    form<Form43>()->Show();
 }
 
 // The exam start.

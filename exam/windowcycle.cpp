@@ -9,12 +9,12 @@
 #include "exam/form16.h"
 #include "exam/form42.h"
 #include "exam/form43.h"
+#include "platform/keyrepeat.h"
 #include "shell/form9.h"
 #include "shell/tipboxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace windowcycle {
 
@@ -38,9 +38,9 @@ template <class T> QWidget* loaded() { return isLoaded<T>() ? form<T>() : nullpt
 
 bool onScreen(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
-// Activates the window of the run that F6 (or Shift+F6) reaches from `from`
-// (`left`: a window that went from the screen); false where there is none.
-bool moveFrom(const QWidget* from, bool forward, bool left = false) {
+// The window of the run that F6 (or Shift+F6) reaches from `from`: the next
+// one on screen; null where there is none.
+QWidget* reached(const QWidget* from, bool forward) {
     const std::vector<QWidget*> all = windows();
     std::vector<bool> shown;
     int at = -1;
@@ -50,13 +50,7 @@ bool moveFrom(const QWidget* from, bool forward, bool left = false) {
             at = int(i);
     }
     const int to = next(shown, at, forward);
-    if (to < 0)
-        return false;
-    if (left)
-        runtime::activateAfterLeaving(all[std::size_t(to)]);
-    else
-        runtime::activate(all[std::size_t(to)]);
-    return true;
+    return to < 0 ? nullptr : all[std::size_t(to)];
 }
 
 bool inCycle(const QWidget* window) {
@@ -72,42 +66,22 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-            if (key->key() != Qt::Key_F6 || (mods != Qt::NoModifier && mods != Qt::ShiftModifier))
-                return false;
-            QWidget* window = QApplication::activeWindow();
-            if (!window || !inCycle(window) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
-                return false;
-            moveFrom(window, mods == Qt::NoModifier);
-            return true; // nothing else acts on F6, also where no other window is on screen
-        }
-        if (e->type() == QEvent::Close && watched->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->isActiveWindow() && inCycle(window))
-                closing(window);
-        }
-        return false;
-    }
-
-private:
-    // After the close request is handled: a window of the run that went
-    // from the screen without choosing where the keyboard goes hands it to
-    // the next window of the run.
-    void closing(QWidget* window) {
-        const quint64 before = runtime::activationRequests();
-        QMetaObject::invokeMethod(
-            this,
-            [w = QPointer<QWidget>(window), before] {
-                if (w && w->isVisible())
-                    return;
-                if (runtime::activationRequests() != before || QApplication::activeModalWidget())
-                    return;
-                moveFrom(w, true, true);
-            },
-            Qt::QueuedConnection);
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() != Qt::Key_F6 || (mods != Qt::NoModifier && mods != Qt::ShiftModifier))
+            return false;
+        QWidget* window = QApplication::activeWindow();
+        if (!window || !inCycle(window) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return false;
+        // One press, one move: a key held down (or left down by a tool that
+        // sent its release elsewhere) repeats, and would pass the keyboard
+        // round the windows for as long as it repeats.
+        if (!keyrepeat::isRepeat(key))
+            runtime::activate(reached(window, mods == Qt::NoModifier));
+        return true; // nothing else acts on F6, also where no other window is on screen
     }
 };
 
@@ -124,6 +98,10 @@ void install() {
         return;
     filter = new Filter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
+    keyrepeat::install();
+    // A window of the round that leaves the screen without choosing, and
+    // whose opener is gone, hands the keyboard to the next one on screen.
+    runtime::setNextInReach([](QWidget* leaving) { return inCycle(leaving) ? reached(leaving, true) : nullptr; });
 }
 
 } // namespace windowcycle

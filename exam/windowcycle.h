@@ -5,12 +5,13 @@
 // window of the run that is on screen, in a fixed order and round, Shift+F6
 // the one before. The set chooser and the mode chooser, where a run ends,
 // are in the round too: the analysis windows that outlive a run stay in
-// reach from there. A window of the round that the learner closes (Alt+F4)
-// and that chose no window to go to hands the keyboard on in the same way,
-// so that the time bar left alone on screen still has it.
+// reach from there. A window of the round that leaves the screen without
+// choosing where the keyboard goes, and whose opener is no longer on screen
+// (runtime::nextInReach), hands it on in the same way, so that the time bar
+// left alone on screen still has it. A held F6 moves once.
 //
-// One application-wide event filter is the owner of both; a run's start
-// installs it.
+// One application-wide event filter is the owner of F6, and the rule of the
+// round is installed with it; a run's start installs both.
 #pragma once
 
 #include <vector>

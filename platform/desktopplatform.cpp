@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,10 +20,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTime>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <xcb/xcb.h>
 
@@ -49,6 +52,7 @@ public:
     void setBoxOwner(QWidget*, QWidget*) override {}
     QSize boxRoom(const QScreen* screen) override { return screen->availableGeometry().size(); }
     void centreOn(QWidget*, const QWidget*) override {}
+    void closing(QWidget*, QWidget*) override {}
 
 private:
     class NoHold final : public Hold {
@@ -87,6 +91,15 @@ public:
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                           grid->columnCount());
+    }
+
+    // However it closes (a button, Escape, the window manager's close, its
+    // window unloaded), the window it was opened for has the keyboard back
+    // before the box goes.
+    void setVisible(bool visible) override {
+        if (!visible && isVisible())
+            boxHost().closing(this, m_owner);
+        QMessageBox::setVisible(visible);
     }
 
 protected:
@@ -186,6 +199,13 @@ public:
         box.setEscapeButton(choices.back().button);
         if (hold->loaded()) {
             box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            // The box belongs to its window for the window system (X11's
+            // WM_TRANSIENT_FOR), whose window manager then gives that window
+            // the keyboard when the box goes.
+            if (ownerWindow && ownerWindow->isVisible() && ownerWindow->windowHandle()) {
+                box.winId();
+                box.windowHandle()->setTransientParent(ownerWindow->windowHandle());
+            }
             box.reserveTitleWidth();
             box.exec();
         }
@@ -600,6 +620,72 @@ public:
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, partial, XCB_ATOM_CARDINAL, 32, 12, partialValues);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, strut, XCB_ATOM_CARDINAL, 32, 4, strutValues);
         xcb_flush(c);
+    }
+
+    Active activeWindow() override {
+        xcb_connection_t* c = x11::connection();
+        const xcb_atom_t active = c ? x11::atom(c, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
+        if (active == XCB_ATOM_NONE)
+            return Active::Unknown;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, root, active, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        const bool told = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4;
+        const xcb_window_t window = told ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply)) : 0;
+        std::free(reply);
+        if (!told)
+            return Active::Unknown;
+        if (window == XCB_WINDOW_NONE)
+            return Active::None;
+        for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (w->handle() && xcb_window_t(w->winId()) == window)
+                return Active::Ours;
+        }
+        return Active::Other;
+    }
+
+    bool activateOnceShown(QWidget* w, int ms) override {
+        xcb_connection_t* c = x11::connection();
+        QWindow* handle = w ? w->windowHandle() : nullptr;
+        const xcb_atom_t active = c && handle ? x11::atom(c, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
+        if (active == XCB_ATOM_NONE)
+            return false;
+        const auto window = xcb_window_t(handle->winId());
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            xcb_get_window_attributes_reply_t* a =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+            const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(a);
+            if (viewable)
+                break;
+            if (waited.elapsed() >= ms)
+                return false;
+            QThread::msleep(2);
+        }
+        // As Qt asks: from an application, at the time of the X event last
+        // handled (the learner's key or click), from the window that has the
+        // keyboard now.
+        QScreen* screen = handle->screen();
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        const auto time = native && screen
+                              ? quint32(reinterpret_cast<quintptr>(native->nativeResourceForScreen("apptime", screen)))
+                              : quint32(XCB_CURRENT_TIME);
+        const QWindow* focus = QGuiApplication::focusWindow();
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = active;
+        event.data.data32[0] = 1;
+        event.data.data32[1] = time;
+        event.data.data32[2] = focus && focus->handle() ? xcb_window_t(focus->winId()) : XCB_WINDOW_NONE;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(c);
+        return true;
     }
 
 private:

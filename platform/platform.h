@@ -81,6 +81,9 @@ public:
     // Moves the shown box to the middle of `window` (the screen when there is
     // none), kept on the screen with its frame.
     virtual void centreOn(QWidget* box, const QWidget* window) = 0;
+    // The shown box is about to close: the keyboard goes back to `window`
+    // (may be null) before the box leaves the screen.
+    virtual void closing(QWidget* box, QWidget* window) = 0;
 };
 
 // The host of the desktop's boxes from now on; null for none.
@@ -169,6 +172,22 @@ public:
     // empty strip gives it back. The window's own place, size and on-top
     // state do not change.
     virtual void reserveTop(QWidget* window, const QRect& strip) = 0;
+
+    // Which window has the keyboard as the window system says it (on X11 the
+    // root window's _NET_ACTIVE_WINDOW, which the window manager alone
+    // writes): none, one of the program's, another program's; Unknown where
+    // the window system does not say (Wayland, a window manager without the
+    // property).
+    enum class Active { Unknown, None, Ours, Other };
+    virtual Active activeWindow() = 0;
+    // For a window the program has just shown and asked to activate: Qt asks
+    // the window system only once it hears that the window is on screen,
+    // which may be after the program has hidden the window the learner
+    // worked in, and the window manager chooses another window meanwhile.
+    // This waits a short while (at most `ms`) until the window system shows
+    // the window and asks at once, ahead of whatever the program does next;
+    // false where it cannot (not X11, or the window manager is late).
+    virtual bool activateOnceShown(QWidget* window, int ms) = 0;
 };
 
 // The desktop's: the window's stay-on-top flag, changed on the window system's

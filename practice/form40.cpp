@@ -203,6 +203,7 @@ void Form40::Command2_Click() {
 
 void Form40::Command5_Click() {
     store().CurrentChoice = 0;
+    form<Form2>()->Show();
     Hide();
     Unload();
     // The task page is not open while this one is; only make sure neither
@@ -211,7 +212,6 @@ void Form40::Command5_Click() {
         form<Form7>()->Hide();
         unload<Form7>();
     }
-    form<Form2>()->Show();
 }
 
 // The exercise-type switch.

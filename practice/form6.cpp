@@ -69,7 +69,7 @@ void Form6::List1_Click() {
 }
 
 void Form6::Command5_Click() {
+    form<Form2>()->Show();
     Hide();
     Unload();
-    form<Form2>()->Show();
 }

@@ -116,9 +116,9 @@ void Form7::Command2_Click() {
 }
 
 void Form7::Command8_Click() {
+    form<Form2>()->Show();
     Hide();
     Unload();
-    form<Form2>()->Show();
 }
 
 // The exercise-type switch.

@@ -222,6 +222,6 @@ void Form3::cmd_Click(int index) {
 }
 
 void Form3::Command5_Click() {
-    Hide();
     form<Form4>()->Show();
+    Hide();
 }

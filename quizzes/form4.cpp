@@ -180,7 +180,7 @@ void Form4::Command1_Click() {
 
 void Form4::Command2_Click() {
     unload<Form3>();
+    form<Form60>()->Show();
     Hide();
     Unload();
-    form<Form60>()->Show();
 }

@@ -36,9 +36,9 @@ Form8::Form8() {
 }
 
 void Form8::Image1_Click() {
+    form<Form60>()->Show();
     Hide();
     Unload();
-    form<Form60>()->Show();
 }
 
 void Form8::Image4_Click() {

@@ -153,7 +153,7 @@ template <class Page> void Form2::openPracticePage(int subject) {
 }
 
 void Form2::Command3_Click() {
+    form<Form60>()->Show();
     Hide();
     Unload();
-    form<Form60>()->Show();
 }

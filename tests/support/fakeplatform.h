@@ -91,6 +91,9 @@ public:
     void keepOutOfTaskbar(QWidget* w) override;
     void stackAbove(QWidget* w, QWidget* below) override;
     void startMove(QWidget* w) override;
+    // The window system's word, through the desktop's placement.
+    Active activeWindow() override { return m_desktop->activeWindow(); }
+    bool activateOnceShown(QWidget* w, int ms) override { return m_desktop->activateOnceShown(w, ms); }
     QList<QWidget*> onTop;                    // every window put on top, in order
     QList<QWidget*> left;                     // every window taken out of the band, in order
     QList<QWidget*> reserving;                // the windows that reserve a strip now
