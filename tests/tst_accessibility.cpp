@@ -726,6 +726,10 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
         examflow::startTraining(QStringLiteral("第1套"));
         form<Form16>()->Image3_Click();
     };
+    QTest::newRow("task page: 下一题") << Scene([] {
+        practiceflow::switchToTasks(practiceflow::openChoicePage(practiceflow::studyWindowAt(3, 1)));
+    }) << Scene([] { form<Form7>()->cmd(1)->click(); })
+                                       << Told([] { return store().TaskText(2); });
     QTest::newRow("answer pane: 下一题") << Scene(pane) << Scene([] { form<Form20>()->Image2(1)->click(); })
                                          << Told([] { return QStringLiteral("第2题 ") + store().QuestionText(2); });
     QTest::newRow("answer pane: a card number")
@@ -761,9 +765,10 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
     });
 }
 
-// A press that puts a new question on screen (a move, a card number, a unit
-// picked, a review number) or changes what a label explains is heard once:
-// one notification with the question's stem, or the explanation.
+// A press that puts a new question or task on screen (a move, a card number,
+// a unit picked, a review number, the answer pane opened) or changes what a
+// label explains is heard once: one notification with the question's stem,
+// or the explanation.
 void AccessibilityTest::whatComesUpIsHeard() {
     QFETCH(Scene, before);
     QFETCH(Scene, act);

@@ -565,6 +565,15 @@ void type(const QString& text) {
     }
 }
 
+// A key that moves the focus (Tab, Shift+Tab, an arrow in an option group),
+// typed `times` times, each once the last has moved it.
+void moveFocus(Qt::Key k, Qt::KeyboardModifiers m = {}, int times = 1) {
+    for (int i = 0; i < times && !QTest::currentTestFailed(); ++i) {
+        QWidget* was = QApplication::focusWidget();
+        key(k, m, [was] { return QApplication::focusWidget() != was; });
+    }
+}
+
 // Whether Tab stops at `w` (as Qt's focus chain does).
 bool tabStop(const QWidget* w, const QWidget* window) {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
@@ -811,10 +820,41 @@ void OrcaTest::walk_data() {
         },
         {.once = menuTitle});
 
+    // Excel's second chapter, reached from the menu as it came up by the
+    // keys a learner types: its task page, then 下一题 by Return.
+    row(
+        "操作题: 下一题 says the next task",
+        [] {
+            key(Qt::Key_Tab, {}, [] { return form<Form60>()->Command2->hasFocus(); }); // 考点练习
+            key(Qt::Key_Return, {}, [] { return activeNow<Form2>() && form<Form2>()->Text1->hasFocus(); });
+            Form2* study = form<Form2>();
+            moveFocus(Qt::Key_Backtab, Qt::ShiftModifier, 4);
+            moveFocus(Qt::Key_Down, {}, 2);
+            QVERIFY(study->Optton(3)->isChecked()); // Excel报表软件
+            moveFocus(Qt::Key_Tab);
+            key(Qt::Key_Down, {}, [study] { return study->List1->ListIndex() == 1; });
+            QCOMPARE(study->List1->Text(), QStringLiteral("工作簿与多工作表的基本操作"));
+            moveFocus(Qt::Key_Tab);
+            key(Qt::Key_Return, {}, [] { return activeNow<Form40>(); }); // 本章节同步习题训练
+            key(Qt::Key_Down, {}, [] { return activeNow<Form7>(); });    // 操作题
+            moveFocus(Qt::Key_Tab, {}, 4);
+            QVERIFY(form<Form7>()->hasBank());
+            QVERIFY2(form<Form7>()->cmd(1)->hasFocus(), "four Tabs did not reach 下一题");
+        },
+        [] { key(Qt::Key_Return, {}, [] { return store().CurrentChoice == 2; }); },
+        {.heard = fixed({QStringLiteral("新建一个工作簿，完成下列操作。")}),
+         .once = shown([] { return form<Form7>()->Text1; })});
+
     // The study window, opened from the main menu: its outline box has the
     // focus, the first subject is chosen.
     row(
-        "学习科目: the outline read whole", [] { tabTo(form<Form60>()->Command2); },
+        "学习科目: the outline read whole",
+        [] {
+            // Back from the task page to the main menu.
+            pressOn(form<Form7>()->Command8, [] { return activeNow<Form2>(); });
+            pressOn(form<Form2>()->Command3, [] { return activeNow<Form60>(); });
+            tabTo(form<Form60>()->Command2);
+        },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form2>() && form<Form2>()->Text1->hasFocus(); }); },
         {.heard = [] {
             return QStringList{QStringLiteral("考点概述"), firstLine(form<Form2>()->Text1)};
