@@ -730,6 +730,10 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
         practiceflow::switchToTasks(practiceflow::openChoicePage(practiceflow::studyWindowAt(3, 1)));
     }) << Scene([] { form<Form7>()->cmd(1)->click(); })
                                        << Told([] { return store().TaskText(2); });
+    QTest::newRow("answer pane: 开始作答 opens it at the first question")
+        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); })
+        << Scene([] { form<Form16>()->Image3_Click(); })
+        << Told([] { return QStringLiteral("第1题 ") + store().QuestionText(1); });
     QTest::newRow("answer pane: 下一题") << Scene(pane) << Scene([] { form<Form20>()->Image2(1)->click(); })
                                          << Told([] { return QStringLiteral("第2题 ") + store().QuestionText(2); });
     QTest::newRow("answer pane: a card number")

@@ -1088,12 +1088,15 @@ void OrcaTest::walk_data() {
         }
         QVERIFY(!pane->Option1(option)->isChecked());
     };
+    const auto paneStem = [](int n) {
+        return Texts(
+            [n] { return QStringList{(QStringLiteral("第%1题 ").arg(n) + store().QuestionText(n)).simplified()}; });
+    };
     row(
-        "the first verdict of a training run",
-        [toOption] {
-            pressOn(form<Form16>()->Image3, [] { return activeNow<Form20>(); });
-            toOption(keyOption(store().CurrentChoice));
-        },
+        "开始作答: the answer pane says its first question", [] { tabTo(form<Form16>()->Image3); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form20>(); }); }, {.once = paneStem(1)});
+    row(
+        "the first verdict of a training run", [toOption] { toOption(keyOption(store().CurrentChoice)); },
         [] { key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1(keyOption(1))->isChecked(); }); },
         {.once = fixed({QStringLiteral("恭喜您，选择正确！")})});
     row(
@@ -1104,10 +1107,6 @@ void OrcaTest::walk_data() {
         },
         [] { key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1((keyOption(2) + 1) % 4)->isChecked(); }); },
         {.once = fixed({QStringLiteral("您的选择不正确，请重新选择！")})});
-    const auto paneStem = [](int n) {
-        return Texts(
-            [n] { return QStringList{(QStringLiteral("第%1题 ").arg(n) + store().QuestionText(n)).simplified()}; });
-    };
     row(
         "答题: 下一题 says the next question", [] { tabTo(form<Form20>()->Image2(1)); },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 3; }); }, {.once = paneStem(3)});
