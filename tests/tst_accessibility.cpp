@@ -746,6 +746,15 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
     QTest::newRow("mode chooser: the exam mode picked")
         << Scene([] { form<Form43>()->Show(); }) << Scene([] { form<Form43>()->Option1(1)->click(); })
         << Told([] { return QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。"); });
+    // Coming up, and again after the set chooser's 返回 with the same mode.
+    QTest::newRow("mode chooser: coming up, once") << Scene([] { form<Form60>()->Show(); }) << Scene([] {
+        form<Form60>()->Command4_Click();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form43>()));
+        fake::Environment::settle();
+        form<Form43>()->Command4_Click();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form10>()));
+        form<Form10>()->Command1_Click();
+    }) << Told([] { return Form43::trainingDescription(); });
     QTest::newRow("review: an unanswered number")
         << Scene([] {
                Form4* w = form<Form4>();
@@ -772,7 +781,9 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
 // A press that puts a new question or task on screen (a move, a card number,
 // a unit picked, a review number, the answer pane opened) or changes what a
 // label explains is heard once: one notification with the question's stem,
-// or the explanation.
+// or the explanation. So is what a window shows as it comes up (the mode
+// chooser's explanation, the login page's hint), and not again where it
+// comes up again showing the same.
 void AccessibilityTest::whatComesUpIsHeard() {
     QFETCH(Scene, before);
     QFETCH(Scene, act);

@@ -1031,11 +1031,13 @@ void OrcaTest::walk_data() {
     const QString examMeans = QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。");
     const QString modeGroup = QStringLiteral("学习模式");
     row(
-        "模式: Right picks the exam and says what it means",
-        [] {
-            pressOn(form<Form60>()->Command4, [] { return activeNow<Form43>(); });
-            tabTo(form<Form43>()->Option1(0));
-        },
+        "模式: coming up, the chooser says what the chosen mode means", [] { tabTo(form<Form60>()->Command4); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); },
+        {.heard = fixed({QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）"), QStringLiteral("训练模式")}),
+         .once = fixed({trainingMeans}),
+         .never = {examMeans}});
+    row(
+        "模式: Right picks the exam and says what it means", [] { tabTo(form<Form43>()->Option1(0)); },
         [] { key(Qt::Key_Right, {}, [] { return form<Form43>()->Option1(1)->isChecked(); }); },
         {.heard = fixed({QStringLiteral("考试模式")}), .once = fixed({examMeans}), .never = {modeGroup}});
     row("模式: Up picks the training again", none,
