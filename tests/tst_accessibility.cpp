@@ -755,6 +755,11 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
         QVERIFY(QTest::qWaitForWindowActive(form<Form10>()));
         form<Form10>()->Command1_Click();
     }) << Told([] { return Form43::trainingDescription(); });
+    QTest::newRow("login page: coming up") << Scene([] {
+        form<Form43>()->Show();
+        form<Form43>()->Option1(1)->setValue(true);
+    }) << Scene([] { form<Form43>()->Command4_Click(); })
+                                           << Told([] { return form<Form12>()->Label5->Caption(); });
     QTest::newRow("review: an unanswered number")
         << Scene([] {
                Form4* w = form<Form4>();

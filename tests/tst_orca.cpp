@@ -1152,7 +1152,7 @@ void OrcaTest::walk_data() {
     // Exam mode: the training run ended by "退出" on the time bar, back to
     // the mode chooser, the login pages.
     row(
-        "考生登录: the admission number read whole",
+        "考生登录: the admission number read whole, the hint with the number once",
         [] {
             key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
             pressOn(form<Form42>()->Label8, [] { return activeNow<Form10>(); }); // 退出
@@ -1161,7 +1161,8 @@ void OrcaTest::walk_data() {
             tabTo(form<Form43>()->Command4);
         },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form12>() && form<Form12>()->Text1->hasFocus(); }); },
-        {.heard = fixed({QStringLiteral("准考证号"), QStringLiteral("428736254718")})});
+        {.heard = fixed({QStringLiteral("准考证号"), QStringLiteral("428736254718")}),
+         .once = [] { return QStringList{form<Form12>()->Label5->Caption()}; }});
     row(
         "考生须知: the rules heard on entering",
         [] {
@@ -1267,7 +1268,7 @@ void OrcaTest::walk_data() {
                  [] {
                      return QStringList{QStringLiteral("准考证号"), form<Form12>()->Text1->Text()};
                  },
-             .never = {QStringLiteral("下一步")}});
+             .never = {QStringLiteral("下一步"), QStringLiteral("模拟准考证号为")}});
         row(
             name("考生登录: a wrong number, then 否: the page back, the number field").constData(),
             [] {
