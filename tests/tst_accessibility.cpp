@@ -916,13 +916,21 @@ void AccessibilityTest::pageWordsAreHeard_data() {
         for (int i = 0; i < 3; ++i)
             form<Form42>()->Timer2->fire();
     }) << reachBar << QStringLiteral("^剩余119分57秒$");
-    QTest::newRow("the time bar of a training run reached: no time counted")
-        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); }) << reachBar << QString();
+    // A training run's clock stands still, its colon blank: the minutes it
+    // shows, once however often the bar is reached.
+    QTest::newRow("the time bar of a training run reached, and again: its minutes once")
+        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); }) << Scene([] {
+               reachTimeBar();
+               pressF6(true);
+               QVERIFY(QTest::qWaitForWindowActive(form<Form16>()));
+               reachTimeBar();
+           })
+        << QStringLiteral("^剩余119分钟$");
 }
 
 // What a page's picture says (the rules, the exam window's instructions and
 // points) is heard as the page comes up, and the time left as the learner
-// reaches the time bar while it counts: once, without flat review.
+// reaches the time bar: once, without flat review.
 void AccessibilityTest::pageWordsAreHeard() {
     QFETCH(Scene, before);
     QFETCH(Scene, act);

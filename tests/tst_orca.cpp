@@ -1142,10 +1142,16 @@ void OrcaTest::walk_data() {
         "答题: a card number says its question", [] { tabTo(form<Form20>()->Label3(7)); },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 7; }); }, {.once = paneStem(7)});
     // F6 from the answer pane: the exam window is hidden while the pane is
-    // up, so the time bar comes next.
-    row("F6 in the answer pane reaches the time bar", none,
-        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
-        {.heard = reached(), .never = {QStringLiteral("剩余")}});
+    // up, so the time bar comes next. The bar of a training run shows 119
+    // and 60 apart, its colon blank and its clock stopped: the minutes
+    // left, once for as long as they stay.
+    row("F6 in the answer pane reaches the time bar: its minutes once, also when reached again", none,
+        [] {
+            key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
+            key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form20>(); });
+            key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
+        },
+        {.heard = reached(), .once = fixed({QStringLiteral("剩余119分钟")}), .never = {QStringLiteral("秒")}});
     row("Shift+F6 goes back to the answer pane", none,
         [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form20>(); }); }, {.heard = reached()});
 
