@@ -201,8 +201,11 @@ void Form20::showQuestion(int n) {
     Option1(3)->setCaption(s.OptionD(n));
     form<Form9>()->Text1->setText(answering::analysisText(s.Answer(n), s.Analysis(n)));
     describeCard();
-    // The learner hears which question came up.
-    accessibility::announce(Text1, QStringLiteral("第%1题 ").arg(n) + s.QuestionText(n));
+    announceQuestion(n);
+}
+
+void Form20::announceQuestion(int n) {
+    accessibility::announce(Text1, QStringLiteral("第%1题 ").arg(n) + store().QuestionText(n));
 }
 
 void Form20::Label3_Click(int index) {

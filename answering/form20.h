@@ -40,6 +40,10 @@ public:
     void Image2_Click(int index);
     void Option1_Click(int index);
 
+    // Tells assistive technology which question is on screen, by its number
+    // and stem: each jump and move does, and the opener once the pane is up.
+    void announceQuestion(int n);
+
 protected:
     // The options start unselected.
     void Form_Load() override;

@@ -831,6 +831,10 @@ private:
 } // namespace
 
 void announceChange(QWidget* source, const QString& text) {
+    // A text not told (its window is off screen) is not kept as told either.
+    const QWidget* window = source ? source->window() : nullptr;
+    if (!window || !window->isVisible())
+        return;
     if (Gate::instance().announcesSomethingNew(source, text))
         announce(source, text);
 }

@@ -60,7 +60,8 @@ QString closeAction();
 void announce(QWidget* source, const QString& text);
 // As announce(), once for each change: a text that is the last one `source`
 // announced this way is not told again (the gate keeps it, as it keeps the
-// names and descriptions told).
+// names and descriptions told). A text given while the window is not on
+// screen is neither told nor kept.
 void announceChange(QWidget* source, const QString& text);
 
 // Words that a picture in `parent` draws at `where`, given to assistive

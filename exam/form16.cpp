@@ -278,6 +278,8 @@ void Form16::Image3_Click() {
     form<Form9>()->Text1->setText(answering::analysisText(s.Answer(1), s.Analysis(1)));
     pane->Show();
     Hide();
+    // The learner hears the first question as a move to it says it.
+    pane->announceQuestion(1);
 }
 
 // The close box hides the window as the time bar's "隐藏试题" does, so that

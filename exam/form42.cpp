@@ -89,15 +89,18 @@ void Form42::enterTrainingState() {
 
 QRect Form42::firstInSight() const { return examart::timeBarClockAndButtons(); }
 
-// While the countdown runs (training counts no time), the bar reached tells
-// the time it shows, once for each time shown (the window manager may hand
-// the bar the activation twice as the exam window comes up); its ticks tell
-// nothing.
+// The bar reached tells the time it shows, once for each time shown (the
+// window manager may hand the bar the activation twice as the exam window
+// comes up, and a training run's clock never moves); its ticks tell nothing.
+// While the countdown runs, its minutes and seconds; a training run's clock
+// stands still with its colon blank, and its minutes read as what is left.
 void Form42::changeEvent(QEvent* e) {
     Form::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !Timer2->Enabled())
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    accessibility::announceChange(this, QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption()));
+    const QString shown = Timer2->Enabled() ? QStringLiteral("剩余%1分%2秒").arg(Label5->Caption(), Label3->Caption())
+                                            : QStringLiteral("剩余%1分钟").arg(Label5->Caption());
+    accessibility::announceChange(this, shown);
 }
 
 // Presses that no button takes reach the bar: on its picture, its frame and

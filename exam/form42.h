@@ -57,8 +57,8 @@ protected:
     void lostFromOutside() override { Show(); }
     // Where the screen is too narrow for the bar: the clock and the buttons.
     QRect firstInSight() const override;
-    // Reached by the keyboard while the countdown runs, the bar tells the
-    // time it shows.
+    // Reached by the keyboard, the bar tells the time it shows: the minutes
+    // and seconds of the countdown, the minutes of a training run's clock.
     void changeEvent(QEvent* e) override;
     // A press on the bar's background (not on a button) lets the learner
     // drag the bar where the window system places it (Wayland).

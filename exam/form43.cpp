@@ -1,5 +1,6 @@
 #include "exam/form43.h"
 
+#include "common/accessibility.h"
 #include "common/picture.h"
 #include "common/vb.h"
 #include "exam/examart.h"
@@ -9,6 +10,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QShowEvent>
 
 QString Form43::trainingDescription() { return QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。"); }
 
@@ -59,8 +61,6 @@ Form43::Form43() {
     Label2->setFont(vb::font(QStringLiteral("宋体"), 10.5));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setGeometry(vb::twipsRect(360, 4860, 8280, 600));
-    // The learner hears what the mode picked means.
-    Label2->setAnnounced(true);
 
     Command4 = new CommandButton(Frame1, QStringLiteral("确定"));
     Command4->setBackColor(0x00C0FFFF);
@@ -77,12 +77,24 @@ Form43::Form43() {
 
 void Form43::Form_Load() { Option1(0)->setValue(true); }
 
+void Form43::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    if (!e->spontaneous())
+        tellMode();
+}
+
+// The learner hears what the mode picked means, and what the chosen one
+// means as the chooser comes up, but not again while it stays the same (the
+// chooser shown again after a run, a pick of the chosen mode).
+void Form43::tellMode() { accessibility::announceChange(Label2, Label2->Caption()); }
+
 void Form43::Option1_Click(int) {
     // Which option is selected counts, not the index raised.
     if (Option1(0)->Value())
         Label2->setCaption(trainingDescription());
     else if (Option1(1)->Value())
         Label2->setCaption(examDescription());
+    tellMode();
 }
 
 void Form43::Command3_Click() {

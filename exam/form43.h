@@ -32,4 +32,10 @@ public:
 protected:
     void Form_Load() override;
     void closeBox() override { Command3_Click(); }
+    // Coming up, the chooser tells what the chosen mode means.
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // What the chosen mode means, told once for each change of it.
+    void tellMode();
 };

@@ -56,10 +56,14 @@ Form12::Form12() : LoginPage(15255, 9225, examart::loginBackground) {
 
 void Form12::showEvent(QShowEvent* e) {
     LoginPage::showEvent(e);
+    if (e->spontaneous())
+        return;
     // Shown again (back from the details page, or in a later run), the page
     // would keep the focus where the learner left it, on "下一步".
-    if (!e->spontaneous())
-        Text1->setFocus();
+    Text1->setFocus();
+    // The hint with the number to type, once: not again as the page comes
+    // back showing the same.
+    accessibility::announceChange(Label5, Label5->Caption());
 }
 
 void Form12::Image4_Click() {

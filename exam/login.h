@@ -41,7 +41,8 @@ public:
 
 protected:
     void exitPage() override { Image4_Click(); }
-    // The page comes up with the focus in the number field, every time.
+    // The page comes up with the focus in the number field, every time, and
+    // tells its hint with the practice number.
     void showEvent(QShowEvent* e) override;
 };
 

@@ -107,6 +107,9 @@ void Form7::cmd_Click(int index) {
         }
     }
     Text1->setText(s.TaskText(s.CurrentChoice));
+    // The learner hears the task that came up; at either end, where the
+    // notice said so, the same task is not read out again.
+    accessibility::announceChange(Text1, Text1->Text());
 }
 
 void Form7::Command2_Click() {

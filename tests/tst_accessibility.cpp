@@ -726,6 +726,14 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
         examflow::startTraining(QStringLiteral("第1套"));
         form<Form16>()->Image3_Click();
     };
+    QTest::newRow("task page: 下一题") << Scene([] {
+        practiceflow::switchToTasks(practiceflow::openChoicePage(practiceflow::studyWindowAt(3, 1)));
+    }) << Scene([] { form<Form7>()->cmd(1)->click(); })
+                                       << Told([] { return store().TaskText(2); });
+    QTest::newRow("answer pane: 开始作答 opens it at the first question")
+        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); })
+        << Scene([] { form<Form16>()->Image3_Click(); })
+        << Told([] { return QStringLiteral("第1题 ") + store().QuestionText(1); });
     QTest::newRow("answer pane: 下一题") << Scene(pane) << Scene([] { form<Form20>()->Image2(1)->click(); })
                                          << Told([] { return QStringLiteral("第2题 ") + store().QuestionText(2); });
     QTest::newRow("answer pane: a card number")
@@ -738,6 +746,20 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
     QTest::newRow("mode chooser: the exam mode picked")
         << Scene([] { form<Form43>()->Show(); }) << Scene([] { form<Form43>()->Option1(1)->click(); })
         << Told([] { return QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。"); });
+    // Coming up, and again after the set chooser's 返回 with the same mode.
+    QTest::newRow("mode chooser: coming up, once") << Scene([] { form<Form60>()->Show(); }) << Scene([] {
+        form<Form60>()->Command4_Click();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form43>()));
+        fake::Environment::settle();
+        form<Form43>()->Command4_Click();
+        QVERIFY(QTest::qWaitForWindowActive(form<Form10>()));
+        form<Form10>()->Command1_Click();
+    }) << Told([] { return Form43::trainingDescription(); });
+    QTest::newRow("login page: coming up") << Scene([] {
+        form<Form43>()->Show();
+        form<Form43>()->Option1(1)->setValue(true);
+    }) << Scene([] { form<Form43>()->Command4_Click(); })
+                                           << Told([] { return form<Form12>()->Label5->Caption(); });
     QTest::newRow("review: an unanswered number")
         << Scene([] {
                Form4* w = form<Form4>();
@@ -761,9 +783,12 @@ void AccessibilityTest::whatComesUpIsHeard_data() {
     });
 }
 
-// A press that puts a new question on screen (a move, a card number, a unit
-// picked, a review number) or changes what a label explains is heard once:
-// one notification with the question's stem, or the explanation.
+// A press that puts a new question or task on screen (a move, a card number,
+// a unit picked, a review number, the answer pane opened) or changes what a
+// label explains is heard once: one notification with the question's stem,
+// or the explanation. So is what a window shows as it comes up (the mode
+// chooser's explanation, the login page's hint), and not again where it
+// comes up again showing the same.
 void AccessibilityTest::whatComesUpIsHeard() {
     QFETCH(Scene, before);
     QFETCH(Scene, act);
@@ -891,13 +916,21 @@ void AccessibilityTest::pageWordsAreHeard_data() {
         for (int i = 0; i < 3; ++i)
             form<Form42>()->Timer2->fire();
     }) << reachBar << QStringLiteral("^剩余119分57秒$");
-    QTest::newRow("the time bar of a training run reached: no time counted")
-        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); }) << reachBar << QString();
+    // A training run's clock stands still, its colon blank: the minutes it
+    // shows, once however often the bar is reached.
+    QTest::newRow("the time bar of a training run reached, and again: its minutes once")
+        << Scene([] { examflow::startTraining(QStringLiteral("第1套")); }) << Scene([] {
+               reachTimeBar();
+               pressF6(true);
+               QVERIFY(QTest::qWaitForWindowActive(form<Form16>()));
+               reachTimeBar();
+           })
+        << QStringLiteral("^剩余119分钟$");
 }
 
 // What a page's picture says (the rules, the exam window's instructions and
 // points) is heard as the page comes up, and the time left as the learner
-// reaches the time bar while it counts: once, without flat review.
+// reaches the time bar: once, without flat review.
 void AccessibilityTest::pageWordsAreHeard() {
     QFETCH(Scene, before);
     QFETCH(Scene, act);

@@ -565,6 +565,15 @@ void type(const QString& text) {
     }
 }
 
+// A key that moves the focus (Tab, Shift+Tab, an arrow in an option group),
+// typed `times` times, each once the last has moved it.
+void moveFocus(Qt::Key k, Qt::KeyboardModifiers m = {}, int times = 1) {
+    for (int i = 0; i < times && !QTest::currentTestFailed(); ++i) {
+        QWidget* was = QApplication::focusWidget();
+        key(k, m, [was] { return QApplication::focusWidget() != was; });
+    }
+}
+
 // Whether Tab stops at `w` (as Qt's focus chain does).
 bool tabStop(const QWidget* w, const QWidget* window) {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
@@ -811,10 +820,41 @@ void OrcaTest::walk_data() {
         },
         {.once = menuTitle});
 
+    // Excel's second chapter, reached from the menu as it came up by the
+    // keys a learner types: its task page, then 下一题 by Return.
+    row(
+        "操作题: 下一题 says the next task",
+        [] {
+            key(Qt::Key_Tab, {}, [] { return form<Form60>()->Command2->hasFocus(); }); // 考点练习
+            key(Qt::Key_Return, {}, [] { return activeNow<Form2>() && form<Form2>()->Text1->hasFocus(); });
+            Form2* study = form<Form2>();
+            moveFocus(Qt::Key_Backtab, Qt::ShiftModifier, 4);
+            moveFocus(Qt::Key_Down, {}, 2);
+            QVERIFY(study->Optton(3)->isChecked()); // Excel报表软件
+            moveFocus(Qt::Key_Tab);
+            key(Qt::Key_Down, {}, [study] { return study->List1->ListIndex() == 1; });
+            QCOMPARE(study->List1->Text(), QStringLiteral("工作簿与多工作表的基本操作"));
+            moveFocus(Qt::Key_Tab);
+            key(Qt::Key_Return, {}, [] { return activeNow<Form40>(); }); // 本章节同步习题训练
+            key(Qt::Key_Down, {}, [] { return activeNow<Form7>(); });    // 操作题
+            moveFocus(Qt::Key_Tab, {}, 4);
+            QVERIFY(form<Form7>()->hasBank());
+            QVERIFY2(form<Form7>()->cmd(1)->hasFocus(), "four Tabs did not reach 下一题");
+        },
+        [] { key(Qt::Key_Return, {}, [] { return store().CurrentChoice == 2; }); },
+        {.heard = fixed({QStringLiteral("新建一个工作簿，完成下列操作。")}),
+         .once = shown([] { return form<Form7>()->Text1; })});
+
     // The study window, opened from the main menu: its outline box has the
     // focus, the first subject is chosen.
     row(
-        "学习科目: the outline read whole", [] { tabTo(form<Form60>()->Command2); },
+        "学习科目: the outline read whole",
+        [] {
+            // Back from the task page to the main menu.
+            pressOn(form<Form7>()->Command8, [] { return activeNow<Form2>(); });
+            pressOn(form<Form2>()->Command3, [] { return activeNow<Form60>(); });
+            tabTo(form<Form60>()->Command2);
+        },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form2>() && form<Form2>()->Text1->hasFocus(); }); },
         {.heard = [] {
             return QStringList{QStringLiteral("考点概述"), firstLine(form<Form2>()->Text1)};
@@ -991,11 +1031,13 @@ void OrcaTest::walk_data() {
     const QString examMeans = QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。");
     const QString modeGroup = QStringLiteral("学习模式");
     row(
-        "模式: Right picks the exam and says what it means",
-        [] {
-            pressOn(form<Form60>()->Command4, [] { return activeNow<Form43>(); });
-            tabTo(form<Form43>()->Option1(0));
-        },
+        "模式: coming up, the chooser says what the chosen mode means", [] { tabTo(form<Form60>()->Command4); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form43>(); }); },
+        {.heard = fixed({QStringLiteral("全国计算机等级考试_MS Office高级应用（二级）"), QStringLiteral("训练模式")}),
+         .once = fixed({trainingMeans}),
+         .never = {examMeans}});
+    row(
+        "模式: Right picks the exam and says what it means", [] { tabTo(form<Form43>()->Option1(0)); },
         [] { key(Qt::Key_Right, {}, [] { return form<Form43>()->Option1(1)->isChecked(); }); },
         {.heard = fixed({QStringLiteral("考试模式")}), .once = fixed({examMeans}), .never = {modeGroup}});
     row("模式: Up picks the training again", none,
@@ -1048,12 +1090,15 @@ void OrcaTest::walk_data() {
         }
         QVERIFY(!pane->Option1(option)->isChecked());
     };
+    const auto paneStem = [](int n) {
+        return Texts(
+            [n] { return QStringList{(QStringLiteral("第%1题 ").arg(n) + store().QuestionText(n)).simplified()}; });
+    };
     row(
-        "the first verdict of a training run",
-        [toOption] {
-            pressOn(form<Form16>()->Image3, [] { return activeNow<Form20>(); });
-            toOption(keyOption(store().CurrentChoice));
-        },
+        "开始作答: the answer pane says its first question", [] { tabTo(form<Form16>()->Image3); },
+        [] { key(Qt::Key_Space, {}, [] { return activeNow<Form20>(); }); }, {.once = paneStem(1)});
+    row(
+        "the first verdict of a training run", [toOption] { toOption(keyOption(store().CurrentChoice)); },
         [] { key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1(keyOption(1))->isChecked(); }); },
         {.once = fixed({QStringLiteral("恭喜您，选择正确！")})});
     row(
@@ -1064,10 +1109,6 @@ void OrcaTest::walk_data() {
         },
         [] { key(Qt::Key_Space, {}, [] { return form<Form20>()->Option1((keyOption(2) + 1) % 4)->isChecked(); }); },
         {.once = fixed({QStringLiteral("您的选择不正确，请重新选择！")})});
-    const auto paneStem = [](int n) {
-        return Texts(
-            [n] { return QStringList{(QStringLiteral("第%1题 ").arg(n) + store().QuestionText(n)).simplified()}; });
-    };
     row(
         "答题: 下一题 says the next question", [] { tabTo(form<Form20>()->Image2(1)); },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 3; }); }, {.once = paneStem(3)});
@@ -1101,17 +1142,23 @@ void OrcaTest::walk_data() {
         "答题: a card number says its question", [] { tabTo(form<Form20>()->Label3(7)); },
         [] { key(Qt::Key_Space, {}, [] { return store().CurrentChoice == 7; }); }, {.once = paneStem(7)});
     // F6 from the answer pane: the exam window is hidden while the pane is
-    // up, so the time bar comes next.
-    row("F6 in the answer pane reaches the time bar", none,
-        [] { key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); }); },
-        {.heard = reached(), .never = {QStringLiteral("剩余")}});
+    // up, so the time bar comes next. The bar of a training run shows 119
+    // and 60 apart, its colon blank and its clock stopped: the minutes
+    // left, once for as long as they stay.
+    row("F6 in the answer pane reaches the time bar: its minutes once, also when reached again", none,
+        [] {
+            key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
+            key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form20>(); });
+            key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
+        },
+        {.heard = reached(), .once = fixed({QStringLiteral("剩余119分钟")}), .never = {QStringLiteral("秒")}});
     row("Shift+F6 goes back to the answer pane", none,
         [] { key(Qt::Key_F6, Qt::ShiftModifier, [] { return activeNow<Form20>(); }); }, {.heard = reached()});
 
     // Exam mode: the training run ended by "退出" on the time bar, back to
     // the mode chooser, the login pages.
     row(
-        "考生登录: the admission number read whole",
+        "考生登录: the admission number read whole, the hint with the number once",
         [] {
             key(Qt::Key_F6, {}, [] { return activeNow<Form42>(); });
             pressOn(form<Form42>()->Label8, [] { return activeNow<Form10>(); }); // 退出
@@ -1120,7 +1167,8 @@ void OrcaTest::walk_data() {
             tabTo(form<Form43>()->Command4);
         },
         [] { key(Qt::Key_Space, {}, [] { return activeNow<Form12>() && form<Form12>()->Text1->hasFocus(); }); },
-        {.heard = fixed({QStringLiteral("准考证号"), QStringLiteral("428736254718")})});
+        {.heard = fixed({QStringLiteral("准考证号"), QStringLiteral("428736254718")}),
+         .once = [] { return QStringList{form<Form12>()->Label5->Caption()}; }});
     row(
         "考生须知: the rules heard on entering",
         [] {
@@ -1226,7 +1274,7 @@ void OrcaTest::walk_data() {
                  [] {
                      return QStringList{QStringLiteral("准考证号"), form<Form12>()->Text1->Text()};
                  },
-             .never = {QStringLiteral("下一步")}});
+             .never = {QStringLiteral("下一步"), QStringLiteral("模拟准考证号为")}});
         row(
             name("考生登录: a wrong number, then 否: the page back, the number field").constData(),
             [] {
