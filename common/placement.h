@@ -35,8 +35,9 @@ struct Window {
     QPoint clientOf(const QRect& frameRect) const { return frameRect.topLeft() + QPoint(frame.left(), frame.top()); }
 };
 
-// What a window comes up among: the screen, its available area, the frames
-// of the windows to avoid, and the window that shows it (its frame, and the
+// What a window comes up among: the screen, its available area (from whose
+// top left corner the design places are measured), the frames of the
+// windows to avoid, and the window that shows it (its frame, and the
 // parts of it that must stay in sight) where that one is on screen.
 struct Surroundings {
     QRect screen;
