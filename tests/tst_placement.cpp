@@ -240,11 +240,10 @@ private Q_SLOTS:
                         QVERIFY2(s.area.contains(frame), qPrintable(at));
                     else
                         QVERIFY2(s.area.contains(title), qPrintable(at));
-                    // A window cut to fit keeps clear of the time bar
-                    // before it keeps its design place.
-                    const bool cut = shown != w->designSize();
+                    // A window keeps clear of the time bar before it keeps
+                    // its design place.
                     const bool keepsDesignPlace =
-                        s.area.contains(designFrame) && !(cut && barUp && designFrame.intersects(bar));
+                        s.area.contains(designFrame) && !(barUp && designFrame.intersects(bar));
                     if (design.kind != DesignPlace::None && keepsDesignPlace) {
                         QVERIFY2(frame == designFrame, qPrintable(at + QStringLiteral(": ") + QDebug::toString(frame)));
                         continue;
@@ -315,6 +314,42 @@ private Q_SLOTS:
             QVERIFY2(screen720.contains(frame), qPrintable(w->metaObject()->className()));
             QVERIFY2(!frame.intersects(bar720), qPrintable(w->metaObject()->className()));
         }
+    }
+
+    // A window at a design place that the time bar covers, where the bar
+    // really lies (lower than the design has it, below a panel; or over the
+    // design place itself): moved the least, clear of the bar, its frame on
+    // the area; a design place clear of the bar is kept.
+    void designPlaceClearOfTheTimeBar_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("frameIsDesigned"); // the design place is the frame's, else the client area's
+        QTest::addColumn<QPoint>("design");
+        QTest::addColumn<QPoint>("expected"); // the frame's top left corner
+        const QRect screen(0, 0, 1024, 768);
+        const QRect bar(40, 0, 901, 42);
+        const QSize exam(920, 620);
+        QTest::newRow("exam window below the bar: kept")
+            << screen << bar << exam << true << QPoint(40, 46) << QPoint(40, 46);
+        QTest::newRow("exam window, the bar lower: just below it")
+            << QRect(0, 30, 1024, 738) << bar.translated(0, 30) << exam << true << QPoint(40, 46) << QPoint(40, 72);
+        QTest::newRow("client place under the bar: just below it")
+            << screen << bar << QSize(760, 557) << false << QPoint(70, 55) << QPoint(69, 42);
+        QTest::newRow("under the bar's right end: to its right, the shorter way")
+            << screen << bar << QSize(60, 80) << true << QPoint(930, 0) << QPoint(941, 0);
+    }
+    void designPlaceClearOfTheTimeBar() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, bar);
+        QFETCH(QSize, client);
+        QFETCH(bool, frameIsDesigned);
+        QFETCH(QPoint, design);
+        QFETCH(QPoint, expected);
+        const placement::Window w{client, QMargins(1, 20, 1, 1)};
+        const QPoint at = frameIsDesigned ? placement::atFramePlace(w, design, area, {bar})
+                                          : placement::atDesignPlace(w, design, area, {bar});
+        QCOMPARE(w.frameAt(at).topLeft(), expected);
     }
 
     // The time bar where the screen is narrower than its design place and
