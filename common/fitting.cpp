@@ -159,7 +159,9 @@ placement::Fit Form::fit(const placement::Surroundings& s, const QMargins& frame
         return {shown, placement::beside(w, s.opener, s.openerKeepClear, room, s.avoid)};
     if (!m_designPlace)
         return {shown, placement::centred(w, {}, room, s.avoid)};
-    const QPoint at = s.screen.topLeft() + *m_designPlace;
+    // From the corner of the area the panels leave: the time bar and the
+    // windows that line up with it stand below a panel along the top.
+    const QPoint at = s.area.topLeft() + *m_designPlace;
     return {shown, m_designPlaceIsFrame ? placement::atFramePlace(w, at, room, s.avoid)
                                         : placement::atDesignPlace(w, at, room, s.avoid)};
 }

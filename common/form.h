@@ -35,12 +35,15 @@
 //   that comes on screen and above the one the learner presses in, and when
 //   the window they were put above leaves the screen, above the one that
 //   came forward last of those left on screen; they stay shown.
-// - Places: a design place is the place of the client area; every window the
-//   program places lies on the screen with its frame (see placement.h), the
-//   frame taken from the window manager once it has shown the window. A
-//   window too big for the screen shows its client area, at its design
-//   size, in a scroll area that fits on the screen below the time bar. One
-//   path (fit) gives every window its size and place.
+// - Places: a design place is the place of the client area, measured from
+//   the top left corner of the work area that the desktop's panels leave (a
+//   panel along the top moves the time bar and the windows lined up below it
+//   down together); every window the program places lies on the screen with
+//   its frame (see placement.h), the frame taken from the window manager
+//   once it has shown the window. A window too big for the screen shows its
+//   client area, at its design size, in a scroll area that fits on the
+//   screen below the time bar. One path (fit) gives every window its size
+//   and place.
 // - Fonts and colours: every window is drawn in its own (the designs' font,
 //   vb::classicPalette()), whatever the desktop sets for applications, also
 //   when the desktop changes them while the window is up.
@@ -159,8 +162,10 @@ protected:
 
     // Design helpers.
     void setClientSizeTwips(int width, int height);
-    // The design place of the client area, from the screen's top left corner;
-    // the window comes up there the first time it is shown.
+    // The design place of the client area, from the top left corner of the
+    // work area that the desktop's panels leave (the placement area's, the
+    // time bar's strip not taken off); the window comes up there the first
+    // time it is shown.
     void moveTwips(int left, int top);
     // The same for the frame's top left corner, for a window whose place the
     // program chose itself to line up with another window's edge.
@@ -201,7 +206,7 @@ private:
 
     enum class OnTop { No, ByDesign, Lifted };
     bool m_placed = false;               // placed by the window system, or shown once
-    std::optional<QPoint> m_designPlace; // pixels from the screen's top left corner
+    std::optional<QPoint> m_designPlace; // pixels from the placement area's top left corner
     bool m_designPlaceIsFrame = false;
     int m_busy = 0; // handler scopes of this window on the stack
     bool m_unloaded = false;

@@ -112,7 +112,7 @@ QRect fitFrame(QRect frame, int titleBar, const QRect& area, const QList<QRect>&
 
 QPoint atFramePlace(const Window& w, QPoint frameTopLeft, const QRect& area, const QList<QRect>& avoid) {
     const QRect f(frameTopLeft, w.frameSize());
-    if (area.contains(f))
+    if (area.contains(f) && !intersectsAny(f, avoid))
         return w.clientOf(f);
     return w.clientOf(fitFrame(f, w.frame.top(), area, avoid));
 }

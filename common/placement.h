@@ -8,8 +8,8 @@
 // keeps its left end (caption and icon) on it.
 //
 // `avoid` lists the frames of windows that stay above all others (the time
-// bar): a window that has to be moved, or that has no design place, is put
-// clear of them where it fits.
+// bar), where they really are: a window is put clear of them where it fits,
+// also one whose design place lies under one of them.
 //
 // A window whose frame does not fit on the area shows less than its client
 // area (shownClient), below those windows, with scroll bars over the rest.
@@ -35,8 +35,9 @@ struct Window {
     QPoint clientOf(const QRect& frameRect) const { return frameRect.topLeft() + QPoint(frame.left(), frame.top()); }
 };
 
-// What a window comes up among: the screen, its available area, the frames
-// of the windows to avoid, and the window that shows it (its frame, and the
+// What a window comes up among: the screen, its available area (from whose
+// top left corner the design places are measured), the frames of the
+// windows to avoid, and the window that shows it (its frame, and the
 // parts of it that must stay in sight) where that one is on screen.
 struct Surroundings {
     QRect screen;
@@ -75,7 +76,8 @@ QSize shownClient(const Window& w, const QRect& area, const QList<QRect>& avoid,
 QRect fitFrame(QRect frame, int titleBar, const QRect& area, const QList<QRect>& avoid);
 
 // A window with a design place: its client area there where the frame lies
-// on the area; otherwise moved the least onto it.
+// on the area clear of `avoid`; otherwise moved the least onto the area and
+// clear of them.
 QPoint atDesignPlace(const Window& w, QPoint client, const QRect& area, const QList<QRect>& avoid);
 // A window whose frame has a design place (`frameTopLeft`), moved the same way.
 QPoint atFramePlace(const Window& w, QPoint frameTopLeft, const QRect& area, const QList<QRect>& avoid);

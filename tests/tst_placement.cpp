@@ -116,8 +116,8 @@ void centreFrameAt(QWidget* w, QPoint centre) {
 }
 
 // Where a window's design puts it: nowhere (the middle of the screen), its
-// client area's top left corner or its frame's, in twips from the screen's
-// top left corner.
+// client area's top left corner or its frame's, in twips from the top left
+// corner of the work area that the desktop's panels leave.
 struct DesignPlace {
     enum Kind { None, Client, Frame } kind = None;
     QPoint twips;
@@ -160,9 +160,10 @@ private Q_SLOTS:
 
     // Every window the program places itself, on every screen, with every
     // frame: the frame on the screen where it fits, else its title bar and
-    // left end; the design place kept wherever it lies on the screen, else
-    // the frame moved the least onto it; a window without one in the middle
-    // of the screen; the time bar left uncovered where there is room. The
+    // left end; the design place, measured from the corner of the work area
+    // that the panels leave, kept wherever it lies on that area, else the
+    // frame moved the least onto it; a window without one in the middle of
+    // the screen; the time bar left uncovered where there is room. The
     // design places are the designs' numbers in twips.
     void firstPlaces_data() {
         QTest::addColumn<Opener>("open");
@@ -188,8 +189,9 @@ private Q_SLOTS:
         QTest::newRow("Form10 set chooser") << opener<Form10>() << centred;
         QTest::newRow("Form12 login page") << opener<Form12>() << client(195, 1005);
         QTest::newRow("Form14 rules page") << opener<Form14>() << client(195, 1005);
-        // The exam window's frame just below the time bar (top 0, 630 twips
-        // high) with a gap of 60 twips, in line with the bar's left end.
+        // The exam window's frame just below the time bar (at the top of the
+        // work area, 630 twips high) with a gap of 60 twips, in line with the
+        // bar's left end.
         QTest::newRow("Form16 exam window") << opener<Form16>() << DesignPlace{DesignPlace::Frame, {600, 630 + 60}};
         QTest::newRow("Form15 progress view") << opener<Form15>() << centred;
         QTest::newRow("Form20 answer pane") << opener<Form20>() << centred;
@@ -204,25 +206,25 @@ private Q_SLOTS:
         fake::Environment env;
         Form* w = open();
         for (const Screen& s : kScreens) {
-            // The time bar's own place on this screen: at the top edge, 600
-            // twips from the left, where that lies on the screen.
+            // The time bar's own place on this screen: at the top edge of the
+            // work area, 600 twips from its left edge, where that lies on it.
             Form42* timeBar = form<Form42>();
             const placement::Fit barFit = timeBar->fit({s.whole, s.area}, {});
             const QRect bar(barFit.at, barFit.client);
             QVERIFY(s.area.contains(bar));
-            const QRect barByDesign(s.whole.topLeft() + pixels({600, 0}), timeBar->size());
+            const QRect barByDesign(s.area.topLeft() + pixels({600, 0}), timeBar->size());
             if (s.area.contains(barByDesign))
                 QCOMPARE(bar, barByDesign);
             for (const FrameKind& f : kFrames) {
                 const QMargins m = frameless(w) ? QMargins() : f.margins;
-                const QPoint designAt = s.whole.topLeft() + pixels(design.twips);
+                const QPoint designAt = s.area.topLeft() + pixels(design.twips);
                 for (bool barUp : {false, true}) {
                     const QList<QRect> avoid = barUp ? QList<QRect>{bar} : QList<QRect>{};
                     const QString at = where(s, f, barUp);
                     // The client area as shown on this screen (cut to the
                     // room there is, where the window is taller), and its
-                    // frame at the design place, from the screen's top left
-                    // corner.
+                    // frame at the design place, from the work area's top
+                    // left corner.
                     const placement::Fit fit = w->fit({s.whole, s.area, avoid}, m);
                     const QSize shown = fit.client;
                     const QRect designFrame = design.kind == DesignPlace::Frame
@@ -238,11 +240,10 @@ private Q_SLOTS:
                         QVERIFY2(s.area.contains(frame), qPrintable(at));
                     else
                         QVERIFY2(s.area.contains(title), qPrintable(at));
-                    // A window cut to fit keeps clear of the time bar
-                    // before it keeps its design place.
-                    const bool cut = shown != w->designSize();
+                    // A window keeps clear of the time bar before it keeps
+                    // its design place.
                     const bool keepsDesignPlace =
-                        s.area.contains(designFrame) && !(cut && barUp && designFrame.intersects(bar));
+                        s.area.contains(designFrame) && !(barUp && designFrame.intersects(bar));
                     if (design.kind != DesignPlace::None && keepsDesignPlace) {
                         QVERIFY2(frame == designFrame, qPrintable(at + QStringLiteral(": ") + QDebug::toString(frame)));
                         continue;
@@ -315,9 +316,45 @@ private Q_SLOTS:
         }
     }
 
+    // A window at a design place that the time bar covers, where the bar
+    // really lies (lower than the design has it, below a panel; or over the
+    // design place itself): moved the least, clear of the bar, its frame on
+    // the area; a design place clear of the bar is kept.
+    void designPlaceClearOfTheTimeBar_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("frameIsDesigned"); // the design place is the frame's, else the client area's
+        QTest::addColumn<QPoint>("design");
+        QTest::addColumn<QPoint>("expected"); // the frame's top left corner
+        const QRect screen(0, 0, 1024, 768);
+        const QRect bar(40, 0, 901, 42);
+        const QSize exam(920, 620);
+        QTest::newRow("exam window below the bar: kept")
+            << screen << bar << exam << true << QPoint(40, 46) << QPoint(40, 46);
+        QTest::newRow("exam window, the bar lower: just below it")
+            << QRect(0, 30, 1024, 738) << bar.translated(0, 30) << exam << true << QPoint(40, 46) << QPoint(40, 72);
+        QTest::newRow("client place under the bar: just below it")
+            << screen << bar << QSize(760, 557) << false << QPoint(70, 55) << QPoint(69, 42);
+        QTest::newRow("under the bar's right end: to its right, the shorter way")
+            << screen << bar << QSize(60, 80) << true << QPoint(930, 0) << QPoint(941, 0);
+    }
+    void designPlaceClearOfTheTimeBar() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, bar);
+        QFETCH(QSize, client);
+        QFETCH(bool, frameIsDesigned);
+        QFETCH(QPoint, design);
+        QFETCH(QPoint, expected);
+        const placement::Window w{client, QMargins(1, 20, 1, 1)};
+        const QPoint at = frameIsDesigned ? placement::atFramePlace(w, design, area, {bar})
+                                          : placement::atDesignPlace(w, design, area, {bar});
+        QCOMPARE(w.frameAt(at).topLeft(), expected);
+    }
+
     // The time bar where the screen is narrower than its design place and
-    // width (top 0, 600 twips from the left, 13515 by 630 twips): it gives
-    // up its left margin first; narrower than the bar, it shows its design
+    // width (at the top of the work area, 600 twips from its left edge, 13515
+    // by 630 twips): it gives up its left margin first; narrower than the bar, it shows its design
     // in a scroll area as wide as the area, taller by the scroll bar, with
     // room across for its clock and every button.
     void timeBarOnNarrowScreens_data() {
@@ -327,7 +364,7 @@ private Q_SLOTS:
         const QRect design(40, 0, 901, 42);
         QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 768) << design;
         QTest::newRow("1024x768, a panel along the left")
-            << QRect(0, 0, 1024, 768) << QRect(64, 0, 960, 768) << QRect(64, 0, 901, 42);
+            << QRect(0, 0, 1024, 768) << QRect(64, 0, 960, 768) << QRect(104, 0, 901, 42);
         QTest::newRow("921 across") << QRect(0, 0, 921, 600) << QRect(0, 0, 921, 600) << QRect(20, 0, 901, 42);
         QTest::newRow("901 across") << QRect(0, 0, 901, 600) << QRect(0, 0, 901, 600) << QRect(0, 0, 901, 42);
         QTest::newRow("819x614 (1024x768 at 125 %)")
