@@ -51,7 +51,7 @@ protected:
     void closeBox() override { Image3_Click(); }
     // Destroyed by another program, the pane closes as its end hot spot
     // closes it: the exam window is back, the time bar's "隐藏试题" true to it.
-    void lostFromOutside() override { Image3_Click(); }
+    void lostFromOutside(bool) override { Image3_Click(); }
 
 public:
     // The options and the buttons stay in sight of a window opened beside.

@@ -340,11 +340,12 @@ QWidget* boxOwner(const QWidget* box) {
 // with its escape button). The end check then counts what is left.
 void Forms::windowLost(QWidget* w) {
     if (auto* f = qobject_cast<Form*>(w)) {
+        const bool hadTheKeyboard = f->isActiveWindow();
         f->m_quietly = true;
         f->hide();
         f->destroy();
         f->m_quietly = false;
-        runtime::dispatch(f, [f] { f->lostFromOutside(); });
+        runtime::dispatch(f, [f, hadTheKeyboard] { f->lostFromOutside(hadTheKeyboard); });
     } else {
         w->close();
         if (QWindow* handle = w->windowHandle())

@@ -134,9 +134,10 @@ protected:
     // The title-bar close box. Default: unload the window.
     virtual void closeBox() { Unload(); }
     // Once another program has destroyed the window's window (it is hidden
-    // by then, none of its handlers run): by default nothing more; a window
-    // that may not be lost comes back here.
-    virtual void lostFromOutside() {}
+    // by then, none of its handlers run; `hadTheKeyboard`: it was the active
+    // window): by default nothing more; a window that may not be lost comes
+    // back here.
+    virtual void lostFromOutside(bool hadTheKeyboard) { Q_UNUSED(hadTheKeyboard); }
     void closeEvent(QCloseEvent* e) override;
 
     // From now until it is unloaded the window stays on top of all others.

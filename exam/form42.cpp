@@ -117,6 +117,12 @@ void Form42::mousePressEvent(QMouseEvent* e) {
     platform::placement().startMove(this);
 }
 
+void Form42::lostFromOutside(bool hadTheKeyboard) {
+    Show();
+    if (hadTheKeyboard && !runtime::keyboardElsewhere())
+        runtime::activate(this);
+}
+
 void Form42::Label1_Click() { folders::openFolder(this, kExamineeFolderOpened, madeByProgram); }
 
 void Form42::Label6_Click() {

@@ -53,8 +53,8 @@ protected:
     void closeBox() override { Label8_Click(); }
     // The learner cannot close the bar, and a run has no end without it:
     // destroyed by another program, it is made anew at once as it was (its
-    // time, its buttons' captions, its strip).
-    void lostFromOutside() override { Show(); }
+    // time, its buttons' captions, its strip, the keyboard where it had it).
+    void lostFromOutside(bool hadTheKeyboard) override;
     // Where the screen is too narrow for the bar: the clock and the buttons.
     QRect firstInSight() const override;
     // Reached by the keyboard, the bar tells the time it shows: the minutes

@@ -641,7 +641,15 @@ public:
             if (w->handle() && xcb_window_t(w->winId()) == window)
                 return Active::Ours;
         }
-        return Active::Other;
+        // A window gone (destroyed, the window manager not told yet) has
+        // the keyboard of no program.
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), &error);
+        const bool exists = attributes != nullptr;
+        std::free(attributes);
+        std::free(error);
+        return exists ? Active::Other : Active::None;
     }
 
     bool activateOnceShown(QWidget* w, int ms) override {
@@ -654,10 +662,15 @@ public:
         QElapsedTimer waited;
         waited.start();
         for (;;) {
+            xcb_generic_error_t* error = nullptr;
             xcb_get_window_attributes_reply_t* a =
-                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), &error);
             const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
             std::free(a);
+            if (error) {
+                std::free(error);
+                return false;
+            }
             if (viewable)
                 break;
             if (waited.elapsed() >= ms)

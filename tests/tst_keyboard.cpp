@@ -88,6 +88,14 @@ QStringList heldAfter(int settleMs) {
     return g_desktop->active->held();
 }
 
+// Every change heard since the listener was cleared, with its time.
+QString heard() {
+    QStringList out;
+    for (const ActiveWindows::Change& c : g_desktop->active->changes())
+        out << QStringLiteral("%1 ms %2 (0x%3)").arg(c.at).arg(c.name).arg(c.window, 0, 16);
+    return out.join(QLatin1String(", "));
+}
+
 // The run of a training exam with its exam window active, by the program's
 // own way in (the keys under test come after).
 Form16* trainingRun() {
@@ -206,16 +214,26 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
         g_desktop->active->clear();
         bool answered = false;
+        // Return, and the other program `after` ms after the box closed, as
+        // the learner goes there (xdotool key Return sleep … windowactivate).
         answerNextBox(QKeyCombination(Qt::Key_Return), [&answered, after] {
             answered = true;
-            QTimer::singleShot(after, [] { g_desktop->other->activate(); });
+            auto* closed = new QTimer;
+            QObject::connect(closed, &QTimer::timeout, closed, [closed, after] {
+                if (QApplication::activeModalWidget())
+                    return;
+                closed->deleteLater();
+                closed->stop();
+                QTimer::singleShot(after, [] { g_desktop->other->activate(); });
+            });
+            closed->start(1);
         });
         bykeys::key(QKeyCombination(Qt::Key_Space), [&answered] { return answered; });
-        QVERIFY(until([] { return g_desktop->active->now() == QLatin1String("other"); }, kWait));
+        QVERIFY2(until([] { return g_desktop->active->now() == QLatin1String("other"); }, kWait), qPrintable(heard()));
         // What the program might still do.
         const QStringList held = heldAfter(3000);
         const QStringList fromOther = held.mid(held.indexOf(QStringLiteral("other")));
-        QVERIFY2(fromOther == QStringList{QStringLiteral("other")}, qPrintable(held.join(QLatin1String(" → "))));
+        QVERIFY2(fromOther == QStringList{QStringLiteral("other")}, qPrintable(heard()));
         QVERIFY(!owner->isActiveWindow());
     }
 

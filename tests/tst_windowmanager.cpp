@@ -9,14 +9,17 @@
 // after a window of a run is closed activated once while the window manager
 // answers late, and a box whose window another program destroys closing.
 // Skips, saying why, where Xvfb, openbox or xprop cannot be started.
+#include "support/bykeys.h"
 #include "support/examflow.h"
 #include "support/fakeplatform.h"
 #include "support/practiceflow.h"
 #include "support/xsession.h"
 
 #include "answering/form1.h"
+#include "answering/form20.h"
 #include "answering/form31.h"
 #include "common/form.h"
+#include "exam/form10.h"
 #include "exam/form15.h"
 #include "exam/form16.h"
 #include "exam/form42.h"
@@ -342,6 +345,81 @@ private Q_SLOTS:
         QVERIFY(waitSettled(menu));
         fake::Environment::settle();
         QCOMPARE(env.application.quits, 0);
+    }
+
+    // A window of a run that another program destroys: the time bar, which
+    // the learner cannot close and without which a run has no end, is made
+    // anew at once as it was (its time, its captions, its clock running or
+    // not, its strip), and the run is handed in from it by keys; the answer
+    // pane closes as its end does, the exam window back at once, and one
+    // press of 隐藏试题 hides it.
+    void runWindowDestroyedFromOutside_data() {
+        QTest::addColumn<bool>("exam");   // an exam run, else a training run
+        QTest::addColumn<bool>("pane");   // the answer pane destroyed, else the time bar
+        QTest::addColumn<bool>("hidden"); // the exam window hidden by 隐藏试题 first
+        QTest::newRow("time bar of an exam") << true << false << false;
+        QTest::newRow("time bar of a training run, 显示试题") << false << false << true;
+        QTest::newRow("answer pane") << false << true << false;
+    }
+    void runWindowDestroyedFromOutside() {
+        if (!g_session->skipReason().isEmpty())
+            QSKIP(qPrintable(g_session->skipReason()));
+        QFETCH(bool, exam);
+        QFETCH(bool, pane);
+        QFETCH(bool, hidden);
+        fake::Environment env;
+        if (exam)
+            examflow::startExam(env, 0.1);
+        else
+            trainingRun();
+        Form16* window = form<Form16>();
+        Form42* bar = form<Form42>();
+        QVERIFY(waitSettled(window));
+        QVERIFY(waitSettled(bar));
+        if (pane) {
+            window->Image3_Click(); // 开始作答
+            Form20* answers = form<Form20>();
+            QVERIFY(waitSettled(answers));
+            QVERIFY(xserver::destroyFromOutside(answers));
+            QTRY_VERIFY_WITH_TIMEOUT(!isLoaded<Form20>() && window->isVisible(), kWait);
+            QVERIFY(waitSettled(window));
+            QCOMPARE(bar->Label6->Caption(), QStringLiteral("隐藏试题"));
+            QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kWait);
+            bykeys::key(QKeyCombination(Qt::Key_F6), [bar] { return bar->isActiveWindow(); });
+            bykeys::pressOn(bar->Label6, [window] { return !window->isVisible(); }); // one press
+            QCOMPARE(bar->Label6->Caption(), QStringLiteral("显示试题"));
+            return;
+        }
+        if (hidden) {
+            bar->Label6_Click(); // 隐藏试题: the keyboard goes to the bar
+            QTRY_VERIFY_WITH_TIMEOUT(bar->isActiveWindow(), kWait);
+        }
+        for (int i = 0; i < 5; ++i)
+            bar->Timer2->fire();
+        const QString before = id(bar);
+        const QStringList shown{bar->Label5->Caption(), bar->Label3->Caption(), bar->Label6->Caption(),
+                                bar->Label8->Caption()};
+        const bool counting = bar->Timer1->Enabled();
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea().top(), xserver::frame(bar).bottom() + 1, kWait);
+        QVERIFY(xserver::destroyFromOutside(bar));
+        QTRY_VERIFY_WITH_TIMEOUT(id(bar) != before && waitSettled(bar), kWait);
+        QCOMPARE((QStringList{bar->Label5->Caption(), bar->Label3->Caption(), bar->Label6->Caption(),
+                              bar->Label8->Caption()}),
+                 shown);
+        QCOMPARE(bar->Timer1->Enabled(), counting);
+        QCOMPARE(bar->Timer2->Enabled(), counting);
+        QTRY_COMPARE_WITH_TIMEOUT(xserver::workArea().top(), xserver::frame(bar).bottom() + 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(states(bar).contains(QStringLiteral("ABOVE")), kWait);
+        // The run goes on from the bar: the keyboard where it was (in the
+        // bar made anew, where the bar had it), the bar reached by keys.
+        if (hidden) {
+            QTRY_VERIFY_WITH_TIMEOUT(bar->isActiveWindow(), kWait);
+            bykeys::pressOn(bar->Label6, [window] { return window->isVisible(); }); // 显示试题
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kWait);
+        bykeys::key(QKeyCombination(Qt::Key_F6), [bar] { return bar->isActiveWindow(); });
+        bykeys::pressOn(bar->Label8, [] { return isLoaded<Form15>() && form<Form15>()->isActiveWindow(); }); // 交卷
     }
 
     // A window of a run closed while the window manager answers late, as on

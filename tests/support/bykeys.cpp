@@ -124,10 +124,10 @@ void retype(const QString& text) {
     }
 }
 
-void answerNextBox(QKeyCombination answer, const std::function<void()>& first) {
+void answerNextBox(QKeyCombination answer, const std::function<void()>& first, const std::function<void()>& then) {
     auto* poll = new QTimer;
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, first] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, first, then] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isActiveWindow() || !poll->isActive())
             return;
@@ -137,6 +137,8 @@ void answerNextBox(QKeyCombination answer, const std::function<void()>& first) {
             first();
         if (!xkeyboard::press(answer))
             box->close();
+        if (then)
+            then();
     });
     poll->start();
     // A box that never comes is answered by no later key.

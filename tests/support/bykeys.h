@@ -32,7 +32,9 @@ void choose(QAbstractButton* option);
 // Everything in the focused text field selected and typed over.
 void retype(const QString& text);
 // Once the next message box is up and has the keyboard, calls `first` (if
-// any) and types `answer` in it.
-void answerNextBox(QKeyCombination answer, const std::function<void()>& first = {});
+// any), types `answer` in it, and calls `then` (if any) as the key is on its
+// way.
+void answerNextBox(QKeyCombination answer, const std::function<void()>& first = {},
+                   const std::function<void()>& then = {});
 
 } // namespace bykeys
