@@ -29,8 +29,7 @@ void setBold(QWidget* w, bool bold) {
 } // namespace
 
 Form20::Form20() {
-    setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_[选择题]姓名：模拟1，准考证号：") +
-               mockexam::kAdmissionNo);
+    setCaption(mockexam::examCaption(true));
     setFixedSingle();
     vb::setBackColor(this, 0x00FFFFFF);
     setClientSizeTwips(kPaneSize.width() * 15, kPaneSize.height() * 15);

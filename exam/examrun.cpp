@@ -2,9 +2,7 @@
 
 #include "answering/form1.h"
 #include "answering/form20.h"
-#include "answering/form31.h"
 #include "common/itemstore.h"
-#include "common/notice.h"
 #include "common/vb.h"
 #include "content/exam/form21.h"
 #include "content/exam/form24.h"
@@ -13,10 +11,10 @@
 #include "exam/form16.h"
 #include "exam/form42.h"
 #include "exam/form43.h"
+#include "exam/runwindows.h"
 #include "exam/windowcycle.h"
 #include "platform/platform.h"
 #include "shell/form9.h"
-#include "shell/tipboxes.h"
 
 #include <QApplication>
 
@@ -46,70 +44,9 @@ Run& run() {
     return r;
 }
 
-void unloadWindow(RunWindow w) {
-    switch (w) {
-    case RunWindow::ProgressView:
-        unload<Form15>();
-        break;
-    case RunWindow::ExamWindow:
-        unload<Form16>();
-        break;
-    case RunWindow::ChoiceHolder:
-        unload<Form21>();
-        break;
-    case RunWindow::TimeBar:
-        unload<Form42>();
-        break;
-    case RunWindow::TaskHolder:
-        unload<Form24>();
-        break;
-    case RunWindow::AnswerPane:
-        // Closed as its end hot spot closes it, without going back anywhere.
-        if (isLoaded<Form20>()) {
-            store().CurrentChoice = 0;
-            form<Form20>()->Hide();
-            unload<Form20>();
-        }
-        break;
-    case RunWindow::ResultSheet:
-        unload<Form1>();
-        break;
-    case RunWindow::TaskAnalysis:
-        unload<Form31>();
-        break;
-    case RunWindow::Alarm:
-        unload<Form17>();
-        break;
-    }
-}
-
-QWidget* loadedWindow(RunWindow w) {
-    switch (w) {
-    case RunWindow::ProgressView:
-        return isLoaded<Form15>() ? form<Form15>() : nullptr;
-    case RunWindow::ExamWindow:
-        return isLoaded<Form16>() ? form<Form16>() : nullptr;
-    case RunWindow::ChoiceHolder:
-        return isLoaded<Form21>() ? form<Form21>() : nullptr;
-    case RunWindow::TimeBar:
-        return isLoaded<Form42>() ? form<Form42>() : nullptr;
-    case RunWindow::TaskHolder:
-        return isLoaded<Form24>() ? form<Form24>() : nullptr;
-    case RunWindow::AnswerPane:
-        return isLoaded<Form20>() ? form<Form20>() : nullptr;
-    case RunWindow::ResultSheet:
-        return isLoaded<Form1>() ? form<Form1>() : nullptr;
-    case RunWindow::TaskAnalysis:
-        return isLoaded<Form31>() ? form<Form31>() : nullptr;
-    case RunWindow::Alarm:
-        return isLoaded<Form17>() ? form<Form17>() : nullptr;
-    }
-    return nullptr;
-}
-
 void teardown(End end) {
     for (RunWindow w : teardownList(end))
-        unloadWindow(w);
+        runwindows::unload(w);
 }
 
 // An end that goes on to the window `next` loads (after the others went,
@@ -121,14 +58,14 @@ template <class Next> void endInto(End end) {
     const QWidget* withKeyboard = QApplication::activeWindow();
     std::vector<RunWindow> last;
     for (RunWindow w : teardownList(end)) {
-        if (withKeyboard && loadedWindow(w) == withKeyboard)
+        if (withKeyboard && runwindows::loaded(w) == withKeyboard)
             last.push_back(w);
         else
-            unloadWindow(w);
+            runwindows::unload(w);
     }
     form<Next>()->Show();
     for (RunWindow w : last)
-        unloadWindow(w);
+        runwindows::unload(w);
 }
 
 // A holder is never seen: touching it loads it (its bank runs) and it stays
@@ -225,7 +162,7 @@ void timeUp(QWidget* bar) {
     }
     // The exam is over: the answer pane closes with the exam window, and the
     // progress view shows the count of this moment.
-    unloadWindow(RunWindow::AnswerPane);
+    runwindows::unload(RunWindow::AnswerPane);
     showProgress();
 }
 
@@ -271,7 +208,7 @@ void countAnswered() {
 
 void endLeftovers() {
     for (RunWindow w : {RunWindow::AnswerPane, RunWindow::ProgressView, RunWindow::ResultSheet})
-        unloadWindow(w);
+        runwindows::unload(w);
 }
 
 } // namespace examrun

@@ -1,7 +1,7 @@
-// A mock-exam run: its one owner in code. The start and every end of a run,
-// the one list of windows that belong to it (mockexam::runWindows()), the
-// loading of a set's content through the two holder windows, the answered
-// marks and their count.
+// A mock-exam run: its one owner in code. The start and every end of a run
+// (the windows that belong to it: exam/runwindows.h), the loading of a
+// set's content through the two holder windows, the answered marks and
+// their count.
 //
 // The mode lives in the mode chooser Form43 and the set in the set chooser
 // Form10, which stay loaded, hidden, through a run; reading either loads its

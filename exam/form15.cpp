@@ -42,7 +42,7 @@ Form15::Form15() {
         close->setGeometry(r.right() - 7, r.top(), 8, r.height());
         return value;
     };
-    Label18 = count(QStringLiteral("23"), 0);
+    Label18 = count(QString::number(mockexam::kItems), 0);
     Label18->setTopic(QStringLiteral("试题总数"));
     Label21 = count(QStringLiteral("0"), 1);
     Label21->setTopic(QStringLiteral("已答题数"));
@@ -56,7 +56,7 @@ Form15::Form15() {
         band->setGeometry(examart::progressBand(b));
         Bands.add(b, band);
     }
-    for (int n = 1; n <= 23; ++n) {
+    for (int n = 1; n <= mockexam::kItems; ++n) {
         const QRect r = examart::progressItem(n);
         auto* circle = new Shape(this);
         circle->setGeometry(r);

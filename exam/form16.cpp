@@ -35,7 +35,7 @@ const QString kOfficeNames[3] = {QStringLiteral("LibreOffice Writer（代替Word
 } // namespace
 
 Form16::Form16() {
-    setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + kAdmissionNo);
+    setCaption(examCaption(false));
     resize(vb::twips(13800), vb::twips(9300));
     // The frame stands just below the time bar (630 twips high) and in line
     // with its left end, so the bar covers none of the title bar.

@@ -1,5 +1,7 @@
 #include "exam/mockexam.h"
 
+#include "exam/runwindows.h"
+
 #include <cmath>
 
 namespace mockexam {
@@ -60,9 +62,12 @@ int nextSecond(int seconds) {
 }
 
 std::vector<RunWindow> runWindows() {
-    using W = RunWindow;
-    return {W::ProgressView, W::ExamWindow,  W::ChoiceHolder, W::TimeBar, W::TaskHolder,
-            W::AnswerPane,   W::ResultSheet, W::TaskAnalysis, W::Alarm};
+    std::vector<RunWindow> out;
+    for (const runwindows::Row& r : runwindows::table()) {
+        if (r.run)
+            out.push_back(*r.run);
+    }
+    return out;
 }
 
 std::vector<RunWindow> teardownList(End end) {

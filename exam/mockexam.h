@@ -98,7 +98,8 @@ inline QString shownTaskText(const QString& text) { return text.isEmpty() ? kNoT
 // ---- The windows of a run -------------------------------------------------------
 
 // The windows that belong to a run (besides the mode and set choosers, which
-// hold its mode and set), in the order a run's end unloads them.
+// hold its mode and set); runWindows() gives them in the order a run's end
+// unloads them, from the table of a run's windows (exam/runwindows.h).
 enum class RunWindow {
     ProgressView, // Form15
     ExamWindow,   // Form16

@@ -1,17 +1,8 @@
 #include "exam/windowcycle.h"
 
-#include "answering/form1.h"
-#include "answering/form20.h"
-#include "answering/form31.h"
 #include "common/form.h"
-#include "exam/form10.h"
-#include "exam/form15.h"
-#include "exam/form16.h"
-#include "exam/form42.h"
-#include "exam/form43.h"
+#include "exam/runwindows.h"
 #include "platform/keyrepeat.h"
-#include "shell/form9.h"
-#include "shell/tipboxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,8 +24,6 @@ int next(const std::vector<bool>& onScreen, int from, bool forward) {
 }
 
 namespace {
-
-template <class T> QWidget* loaded() { return isLoaded<T>() ? form<T>() : nullptr; }
 
 bool onScreen(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
@@ -87,10 +76,7 @@ protected:
 
 } // namespace
 
-std::vector<QWidget*> windows() {
-    return {loaded<Form16>(), loaded<Form42>(), loaded<Form20>(), loaded<Form9>(),  loaded<Form31>(),
-            loaded<Form15>(), loaded<Form17>(), loaded<Form1>(),  loaded<Form10>(), loaded<Form43>()};
-}
+std::vector<QWidget*> windows() { return runwindows::f6Round(); }
 
 void install() {
     static Filter* filter = nullptr;

@@ -26,10 +26,10 @@ namespace windowcycle {
 // on screen other than `from` is found.
 int next(const std::vector<bool>& onScreen, int from, bool forward);
 
-// The loaded windows of the round in F6 order (the exam window, the time
-// bar, the answer pane, the analysis windows, the progress view, the alarm,
-// the result sheet, the set chooser, the mode chooser); a window not loaded
-// is null.
+// The loaded windows of the round in F6 order (exam/runwindows.h: the exam
+// window, the time bar, the answer pane, the analysis windows, the progress
+// view, the alarm, the result sheet, the set chooser, the mode chooser); a
+// window not loaded is null.
 std::vector<QWidget*> windows();
 
 // Installs the filter once.

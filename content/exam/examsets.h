@@ -57,4 +57,11 @@ inline constexpr int kChoiceItems = 20;
 // MockAdmissionNo: the only admission number the login page accepts.
 inline const QString kAdmissionNo = QStringLiteral("428736254718");
 
+// The caption of the exam window (and its holder of the tasks), and with
+// "[选择题]" that of the choice answer pane (and its holder of the choices).
+inline QString examCaption(bool choices) {
+    return QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_") + (choices ? QStringLiteral("[选择题]") : QString()) +
+           QStringLiteral("姓名：模拟1，准考证号：") + kAdmissionNo;
+}
+
 } // namespace mockexam

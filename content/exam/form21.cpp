@@ -7,8 +7,7 @@
 
 Form21::Form21() {
     // The same caption and frame as the choice answer pane's.
-    setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_[选择题]姓名：模拟1，准考证号：") +
-               mockexam::kAdmissionNo);
+    setCaption(mockexam::examCaption(true));
     setFixedSingle();
     vb::setBackColor(this, 0x00FFFFFF);
     moveTwips(540, 825);

@@ -8,7 +8,7 @@
 
 Form24::Form24() {
     // The same caption as the exam main window's.
-    setCaption(QStringLiteral("NCRE无纸化_viZE Zezuvazave_考试系统_姓名：模拟1，准考证号：") + mockexam::kAdmissionNo);
+    setCaption(mockexam::examCaption(false));
 }
 
 void Form24::Form_Load() {
