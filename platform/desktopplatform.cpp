@@ -624,7 +624,7 @@ public:
 
     Active activeWindow() override {
         xcb_connection_t* c = x11::connection();
-        const xcb_atom_t active = c ? x11::atom(c, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
+        const xcb_atom_t active = c ? activeWindowAtom(c) : xcb_atom_t(XCB_ATOM_NONE);
         if (active == XCB_ATOM_NONE)
             return Active::Unknown;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -655,7 +655,7 @@ public:
     bool activateOnceShown(QWidget* w, int ms) override {
         xcb_connection_t* c = x11::connection();
         QWindow* handle = w ? w->windowHandle() : nullptr;
-        const xcb_atom_t active = c && handle ? x11::atom(c, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
+        const xcb_atom_t active = c && handle ? activeWindowAtom(c) : xcb_atom_t(XCB_ATOM_NONE);
         if (active == XCB_ATOM_NONE)
             return false;
         const auto window = xcb_window_t(handle->winId());
@@ -702,6 +702,14 @@ public:
     }
 
 private:
+    // Asked of the X server once.
+    static xcb_atom_t activeWindowAtom(xcb_connection_t* c) {
+        static xcb_atom_t atom = XCB_ATOM_NONE;
+        if (atom == XCB_ATOM_NONE)
+            atom = x11::atom(c, "_NET_ACTIVE_WINDOW");
+        return atom;
+    }
+
     static void setOnTop(QWidget* w, bool on) {
         if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
             return;

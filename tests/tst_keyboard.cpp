@@ -323,7 +323,7 @@ private Q_SLOTS:
             g_desktop->active->clear();
             pressOn(form<Form15>()->Command2, [] { return !form<Form15>()->isVisible(); }); // 取消
         }
-        QVERIFY(until([opener] { return opener->isActiveWindow(); }, kWait));
+        QVERIFY2(until([opener] { return opener->isActiveWindow(); }, kWait), qPrintable(heard()));
         const QStringList held = heldAfter(1000);
         QVERIFY2(opener->isActiveWindow(), qPrintable(held.join(QLatin1String(" → "))));
         QCOMPARE(held, QStringList{QString::fromLatin1(opener->metaObject()->className())});

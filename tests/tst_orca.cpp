@@ -24,6 +24,7 @@
 //
 // Skips, saying why, where Xvfb, openbox, the session bus or Orca cannot be
 // started; under CI (CI set) it fails instead, since CI must run it.
+#include "support/bykeys.h"
 #include "support/fakeplatform.h"
 #include "support/xkeyboard.h"
 #include "support/xsession.h"
@@ -297,25 +298,10 @@ private:
 
 Desktop* g_desktop = nullptr;
 
-// Waits up to `ms` for `done`, handling events the moment they come: Orca
-// asks the program for names, roles and states while it handles an event,
-// and waits for each answer.
-bool until(const std::function<bool()>& done, int ms = 20000) {
-    if (done())
-        return true;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > ms)
-            loop.quit();
-    });
-    tick.start(10);
-    loop.exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return done();
-}
+// Waits for `done`, handling events the moment they come: Orca asks the
+// program for names, roles and states while it handles an event, and waits
+// for each answer.
+using bykeys::until;
 
 // ---- The fence ---------------------------------------------------------------
 
@@ -544,26 +530,14 @@ template <class T> bool activeNow() { return isLoaded<T>() && form<T>()->isVisib
 // what follows in its light) and hands it on once they let it through: the
 // key has done its work when `done` holds.
 void key(Qt::Key k, Qt::KeyboardModifiers m, const std::function<bool()>& done) {
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(QApplication::focusWidget() || QApplication::activeWindow(), "no window of the program has the keyboard");
-    QVERIFY2(xkeyboard::press(QKeyCombination(m, k)), "the X server's keyboard cannot be pressed");
-    QVERIFY2(until(done),
-             qPrintable(
-                 QStringLiteral("the key %1 did not do its work").arg(QKeySequence(QKeyCombination(m, k)).toString())));
+    bykeys::key(QKeyCombination(m, k), done);
 }
 
-// Characters typed into the focused text field, each once the last is in.
-void type(const QString& text) {
-    for (const QChar c : text) {
-        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY2(field, "no text field has the focus");
-        const QString was = field->text();
-        key(Qt::Key(c.toUpper().unicode()), {}, [field, was] { return field->text() != was; });
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
+using bykeys::choose;
+using bykeys::pressOn;
+using bykeys::retype;
+using bykeys::tabTo;
+using bykeys::type;
 
 // A key that moves the focus (Tab, Shift+Tab, an arrow in an option group),
 // typed `times` times, each once the last has moved it.
@@ -572,75 +546,6 @@ void moveFocus(Qt::Key k, Qt::KeyboardModifiers m = {}, int times = 1) {
         QWidget* was = QApplication::focusWidget();
         key(k, m, [was] { return QApplication::focusWidget() != was; });
     }
-}
-
-// Whether Tab stops at `w` (as Qt's focus chain does).
-bool tabStop(const QWidget* w, const QWidget* window) {
-    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
-}
-
-// How many Tabs (negative: Shift+Tabs) lie between the focus and `target` in
-// its window's focus chain, the shorter way.
-int tabsTo(const QWidget* target) {
-    const QWidget* window = target->window();
-    const QWidget* from = window->focusWidget() ? window->focusWidget() : window;
-    int forward = 0, backward = 0;
-    for (const QWidget* w = from->nextInFocusChain(); w != from && w != target; w = w->nextInFocusChain())
-        forward += tabStop(w, window) ? 1 : 0;
-    for (const QWidget* w = from->previousInFocusChain(); w != from && w != target; w = w->previousInFocusChain())
-        backward += tabStop(w, window) ? 1 : 0;
-    return forward <= backward ? forward + 1 : -(backward + 1);
-}
-
-// Tab, or Shift+Tab where that is shorter, until `w` has the focus, as a
-// learner tabs until they hear the control.
-void tabTo(QWidget* w) {
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(w && w->isVisible(), "the control to tab to is not on screen");
-    QVERIFY2(active(w->window()),
-             qPrintable(QStringLiteral("the window of \"%1\" is not active").arg(w->accessibleName())));
-    const bool back = tabsTo(w) < 0;
-    for (int i = 0; i < 150 && !w->hasFocus() && !QTest::currentTestFailed(); ++i) {
-        QWidget* was = QApplication::focusWidget();
-        key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier,
-            [was] { return QApplication::focusWidget() != was; });
-    }
-    QVERIFY2(w->hasFocus(), qPrintable(QStringLiteral("Tab did not reach \"%1\"").arg(w->accessibleName())));
-}
-
-// The control pressed by keys: tabbed to, then Space.
-void pressOn(QWidget* w, const std::function<bool()>& done) {
-    tabTo(w);
-    key(Qt::Key_Space, {}, done);
-}
-
-// The option chosen by keys: Tab into its group, the arrows to it (which
-// also choose while an option of the group is chosen), Space where it is
-// not chosen yet.
-void choose(QAbstractButton* option) {
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(option && option->isVisible());
-    const auto inGroup = [option] {
-        auto* f = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        return f && f->parentWidget() == option->parentWidget() && f->autoExclusive();
-    };
-    QVERIFY(active(option->window()));
-    for (int i = 0; i < 150 && !inGroup() && !QTest::currentTestFailed(); ++i) {
-        QWidget* was = QApplication::focusWidget();
-        key(Qt::Key_Tab, {}, [was] { return QApplication::focusWidget() != was; });
-    }
-    for (int i = 0; i < 12 && !option->hasFocus() && !QTest::currentTestFailed(); ++i) {
-        QWidget* was = QApplication::focusWidget();
-        const QPoint d = option->mapToGlobal(option->rect().center()) - was->mapToGlobal(was->rect().center());
-        const Qt::Key k = qAbs(d.y()) > qAbs(d.x()) ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
-                                                    : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
-        key(k, {}, [was] { return QApplication::focusWidget() != was; });
-    }
-    QVERIFY(option->hasFocus());
-    if (!option->isChecked())
-        key(Qt::Key_Space, {}, [option] { return option->isChecked(); });
 }
 
 // A row of a list chosen by keys: Tab into the list, the arrows to the row.
@@ -653,48 +558,17 @@ void chooseRow(QListWidget* list, int row) {
     QCOMPARE(list->currentRow(), row);
 }
 
-// Everything in the focused text field selected and typed over (or
-// cleared, for an empty text).
-void retype(const QString& text) {
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY2(field, "no text field has the focus");
-    if (!field->text().isEmpty()) {
-        key(Qt::Key_A, Qt::ControlModifier, [field] { return field->selectedText() == field->text(); });
-        key(Qt::Key_Backspace, {}, [field] { return field->text().isEmpty(); });
-    }
-    type(text);
-}
-
 // The next message box (or pop-up menu) answered by `answer` once it is up
 // and Orca has said what it says: a box is modal, so the walk goes on from
 // inside its own event loop. What the row hears counts from the answer on;
 // `first` runs right before the answer.
 qint64 g_answeredAt = -1;
 void answerNextBox(Qt::Key answer, const std::function<void()>& first = {}) {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, first] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box && QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible())
-            box = QApplication::activePopupWidget(); // a pop-up menu: it has the keyboard
-        else if (box && !box->isActiveWindow())
-            box = nullptr;
-        if (!box || !poll->isActive())
-            return;
-        poll->stop();
-        poll->deleteLater();
+    bykeys::answerNextBox(QKeyCombination(answer), [first] {
         g_orca->fence();
         g_answeredAt = g_orca->mark();
         if (first)
             first();
-        if (!xkeyboard::press(QKeyCombination(answer)))
-            box->close();
-    });
-    poll->start();
-    // A box that never comes is answered by no later key.
-    QTimer::singleShot(60000, poll, [poll] {
-        poll->stop();
-        poll->deleteLater();
     });
 }
 

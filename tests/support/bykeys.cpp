@@ -108,6 +108,17 @@ void choose(QAbstractButton* option) {
         key(QKeyCombination(Qt::Key_Space), [option] { return option->isChecked(); });
 }
 
+void type(const QString& text) {
+    for (const QChar c : text) {
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(field, "no text field has the focus");
+        const QString was = field->text();
+        key(QKeyCombination(Qt::Key(c.toUpper().unicode())), [field, was] { return field->text() != was; });
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 void retype(const QString& text) {
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY2(field, "no text field has the focus");
@@ -116,12 +127,7 @@ void retype(const QString& text) {
             [field] { return field->selectedText() == field->text(); });
         key(QKeyCombination(Qt::Key_Backspace), [field] { return field->text().isEmpty(); });
     }
-    for (const QChar c : text) {
-        const QString was = field->text();
-        key(QKeyCombination(Qt::Key(c.toUpper().unicode())), [field, was] { return field->text() != was; });
-        if (QTest::currentTestFailed())
-            return;
-    }
+    type(text);
 }
 
 void answerNextBox(QKeyCombination answer, const std::function<void()>& first, const std::function<void()>& then) {
@@ -129,7 +135,11 @@ void answerNextBox(QKeyCombination answer, const std::function<void()>& first, c
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, first, then] {
         QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isActiveWindow() || !poll->isActive())
+        if (!box && QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible())
+            box = QApplication::activePopupWidget(); // a pop-up menu: it has the keyboard
+        else if (box && !box->isActiveWindow())
+            box = nullptr;
+        if (!box || !poll->isActive())
             return;
         poll->stop();
         poll->deleteLater();

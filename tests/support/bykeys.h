@@ -29,11 +29,15 @@ void pressOn(QWidget* w, const std::function<bool()>& done);
 // The option chosen by keys: Tab into its group, the arrows to it, Space
 // where it is not chosen yet.
 void choose(QAbstractButton* option);
-// Everything in the focused text field selected and typed over.
+// Characters typed into the focused text field, each once the last is in.
+void type(const QString& text);
+// Everything in the focused text field selected and typed over (or
+// cleared, for an empty text).
 void retype(const QString& text);
-// Once the next message box is up and has the keyboard, calls `first` (if
-// any), types `answer` in it, and calls `then` (if any) as the key is on its
-// way.
+// Once the next message box (or pop-up menu) is up and has the keyboard,
+// calls `first` (if any), types `answer` in it, and calls `then` (if any)
+// as the key is on its way. A box is modal: what follows runs inside its
+// own event loop.
 void answerNextBox(QKeyCombination answer, const std::function<void()>& first = {},
                    const std::function<void()>& then = {});
 
