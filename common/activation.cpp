@@ -41,6 +41,15 @@ void followTheEventLoop() {
 
 bool onScreen(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
+// Whether a window of the program other than `w` is on screen.
+bool othersOnScreen(const QWidget* w) {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != w && qobject_cast<const Form*>(other) && onScreen(other))
+            return true;
+    }
+    return false;
+}
+
 // After `window` was given the keyboard for one that left: some window
 // managers (xfwm4) give the activation, then take it to no window a moment
 // later. For a short while, whenever the program's windows lose the
@@ -84,8 +93,10 @@ void activate(QWidget* window) {
     window->raise();
     window->activateWindow();
     // A window just shown while the program has the keyboard: asked for as
-    // soon as it is on screen, before the window it comes up for leaves.
-    if (window->windowHandle() && !window->windowHandle()->isExposed() && !keyboardElsewhere())
+    // soon as it is on screen, before the window it comes up for leaves (the
+    // program's first window waits for nothing).
+    if (window->windowHandle() && !window->windowHandle()->isExposed() && othersOnScreen(window) &&
+        !keyboardElsewhere())
         platform::placement().activateOnceShown(window, kShownWithin);
 }
 
@@ -96,10 +107,7 @@ bool keyboardElsewhere() { return platform::placement().activeWindow() == platfo
 bool leavesTheKeyboardElsewhere(const QWidget* comingUp) {
     if (g_activations != g_actionStart)
         return false; // what the program does now asked for the keyboard already
-    bool othersOnScreen = false;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        othersOnScreen = othersOnScreen || (w != comingUp && qobject_cast<const Form*>(w) && onScreen(w));
-    return othersOnScreen && keyboardElsewhere();
+    return othersOnScreen(comingUp) && keyboardElsewhere();
 }
 
 void setNextInReach(std::function<QWidget*(QWidget*)> next) { g_nextInReach = std::move(next); }
