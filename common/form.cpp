@@ -97,7 +97,7 @@ void Form::Show() {
 }
 
 void Form::setVisible(bool visible) {
-    if (!visible && isVisible() && !m_quietly)
+    if (!visible && isVisible() && !m_quietly && isActiveWindow())
         runtime::handOver(this, runtime::nextInReach(this));
     QWidget::setVisible(visible);
 }

@@ -495,7 +495,7 @@ private:
         event.data.data32[1] = x11::atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
         event.data.data32[2] = x11::atom(c, "_NET_WM_STATE_SKIP_PAGER");
         event.data.data32[3] = 1;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_window_t root = x11::root(c);
         xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&event));
         xcb_flush(c);
@@ -624,10 +624,10 @@ public:
 
     Active activeWindow() override {
         xcb_connection_t* c = x11::connection();
-        const xcb_atom_t active = c ? activeWindowAtom(c) : xcb_atom_t(XCB_ATOM_NONE);
+        const xcb_atom_t active = c ? x11::atom(c, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
         if (active == XCB_ATOM_NONE)
             return Active::Unknown;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_window_t root = x11::root(c);
         xcb_get_property_reply_t* reply =
             xcb_get_property_reply(c, xcb_get_property(c, 0, root, active, XCB_ATOM_WINDOW, 0, 1), nullptr);
         const bool told = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4;
@@ -655,7 +655,7 @@ public:
     bool activateOnceShown(QWidget* w, int ms) override {
         xcb_connection_t* c = x11::connection();
         QWindow* handle = w ? w->windowHandle() : nullptr;
-        const xcb_atom_t active = c && handle ? activeWindowAtom(c) : xcb_atom_t(XCB_ATOM_NONE);
+        const xcb_atom_t active = c && handle ? x11::atom(c, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
         if (active == XCB_ATOM_NONE)
             return false;
         const auto window = xcb_window_t(handle->winId());
@@ -694,7 +694,7 @@ public:
         event.data.data32[0] = 1;
         event.data.data32[1] = time;
         event.data.data32[2] = focus && focus->handle() ? xcb_window_t(focus->winId()) : XCB_WINDOW_NONE;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_window_t root = x11::root(c);
         xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&event));
         xcb_flush(c);
@@ -702,14 +702,6 @@ public:
     }
 
 private:
-    // Asked of the X server once.
-    static xcb_atom_t activeWindowAtom(xcb_connection_t* c) {
-        static xcb_atom_t atom = XCB_ATOM_NONE;
-        if (atom == XCB_ATOM_NONE)
-            atom = x11::atom(c, "_NET_ACTIVE_WINDOW");
-        return atom;
-    }
-
     static void setOnTop(QWidget* w, bool on) {
         if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
             return;

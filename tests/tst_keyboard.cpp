@@ -253,7 +253,9 @@ private Q_SLOTS:
         useWindowManager(WindowManager::Openbox);
         Program program;
         trainingRun();
-        form<Form42>()->Label8_Click(); // 退出: the set chooser, where each run starts
+        // 退出: the set chooser, where each run starts.
+        bykeys::key(QKeyCombination(Qt::Key_F6), [] { return activeNow<Form42>(); });
+        pressOn(form<Form42>()->Label8, [] { return activeNow<Form10>(); });
         Form10* chooser = form<Form10>();
         for (int run = 1; run <= runs && !QTest::currentTestFailed(); ++run) {
             pressOn(chooser->Command2, [] { return activeNow<Form16>() && form<Form42>()->isVisible(); }); // 确定
@@ -310,8 +312,14 @@ private Q_SLOTS:
         QWidget* opener = nullptr;
         if (altF4) {
             // 字处理's 试题分析, as the learner opens it on that page.
-            exam->Command4_Click(1);
-            QVERIFY(until([] { return activeNow<Form31>(); }, kWait));
+            QWidget* tab = nullptr;
+            for (int i = 0; i < 4 && !tab; ++i) {
+                if (exam->Image13.has(i) && exam->Image13(i)->isVisible())
+                    tab = exam->Image13(i);
+            }
+            QVERIFY(tab);
+            pressOn(tab, [exam] { return exam->page() == 2; });
+            pressOn(exam->Command4(1), [] { return activeNow<Form31>(); });
             opener = exam;
             g_desktop->active->clear();
             bykeys::key(QKeyCombination(Qt::AltModifier, Qt::Key_F4), [] { return !isLoaded<Form31>(); });

@@ -376,8 +376,10 @@ private Q_SLOTS:
         Form42* bar = form<Form42>();
         QVERIFY(waitSettled(window));
         QVERIFY(waitSettled(bar));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kWait);
         if (pane) {
-            window->Image3_Click(); // 开始作答
+            bykeys::pressOn(window->Image3,
+                            [] { return isLoaded<Form20>() && form<Form20>()->isActiveWindow(); }); // 开始作答
             Form20* answers = form<Form20>();
             QVERIFY(waitSettled(answers));
             QVERIFY(xserver::destroyFromOutside(answers));
@@ -391,7 +393,8 @@ private Q_SLOTS:
             return;
         }
         if (hidden) {
-            bar->Label6_Click(); // 隐藏试题: the keyboard goes to the bar
+            bykeys::key(QKeyCombination(Qt::Key_F6), [bar] { return bar->isActiveWindow(); });
+            bykeys::pressOn(bar->Label6, [window] { return !window->isVisible(); }); // 隐藏试题: the bar keeps the keys
             QTRY_VERIFY_WITH_TIMEOUT(bar->isActiveWindow(), kWait);
         }
         for (int i = 0; i < 5; ++i)
